@@ -1,0 +1,26 @@
+#pragma once
+
+#include "BattleSetup.h"
+#include "RandomSource.h"
+#include "Result.h"
+
+#include <QString>
+
+namespace torivane::generation {
+
+inline const QString BattleFileName = QStringLiteral("sekigahara_battle.xml");
+inline const QString InfoFileName = QStringLiteral("sekigahara_battleINFO.xml");
+inline const QString NoBomFileName = QStringLiteral("sekigahara_battleNOBOM.xml");
+inline const QString WithBomFileName = QStringLiteral("sekigahara_battleWITHBOM.xml");
+inline const QString SecondFileName = QStringLiteral("sekigahara_battle2.xml");
+
+// Writes "sekigahara_battle.xml" into `outputFolder` (which must exist) for the setup: UTF-8
+// without byte-order mark. The document is first saved as the INFO file, re-encoded with a
+// byte-order mark into the final name, and then stripped of the mark; the INFO file and older
+// leftovers are removed. Each save replaces its file as a whole, so the final file appears
+// complete or not at all. On failure the setup is untouched and the result names the file
+// and the system's reason.
+platform::Result WriteBattleFile(const setup::BattleSetup& setup, const QString& outputFolder,
+                                 platform::RandomSource& random);
+
+} // namespace torivane::generation

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Result.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+namespace torivane::platform {
+
+// Joins a folder and a file or folder name with the platform's separator.
+QString joinPath(const QString& folder, const QString& name);
+
+// True when the path names an ordinary file (folders do not count).
+bool fileExists(const QString& path);
+
+// Deletes the file if it is there; a missing file is not an error.
+Result removeIfPresent(const QString& path);
+
+// Replaces the file at `path` with `bytes` as a whole: the bytes go to a new file beside it,
+// which is then renamed over the final name, so a failure never leaves a truncated file.
+Result saveAtomically(const QString& path, QByteArrayView bytes);
+
+Result readWholeFile(const QString& path, QByteArray& bytes);
+
+// Copies `from` over `to`, replacing any file there, as a whole.
+Result copyReplacing(const QString& from, const QString& to);
+
+} // namespace torivane::platform

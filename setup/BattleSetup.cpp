@@ -1,0 +1,113 @@
+#include "BattleSetup.h"
+
+#include <QList>
+
+namespace torivane::setup {
+
+QString generalNameFromLogin(const std::optional<QString>& loginName) {
+    if (!loginName || loginName->isEmpty())
+        return DefaultGeneralName;
+    // Counted in characters, not UTF-16 units, so that a name outside the basic plane is
+    // judged by what the player sees.
+    const auto characters = loginName->toUcs4().size();
+    if (characters > MaxLoginNameLength)
+        return DefaultGeneralName;
+    return *loginName;
+}
+
+void applyLoadDefaults(BattleSetup& setup, const std::optional<QString>& loginName) {
+    setup.UnitSizeScale = 1.0f;
+    setup.PlayerUnitCount = 0;
+    setup.EnemyUnitCount = 0;
+    setup.UnitPickingEnabled = false;
+    setup.TargetIsPlayerArmy = true;
+    setup.RemoveGenerals = false;
+    setup.ArmySizeLimit = 19;
+    setup.GeneralName = generalNameFromLogin(loginName);
+}
+
+ArmyRoster& rosterOf(BattleSetup& setup, Side side) {
+    return side == Side::Player ? setup.PlayerRoster : setup.EnemyRoster;
+}
+
+const ArmyRoster& rosterOf(const BattleSetup& setup, Side side) {
+    return side == Side::Player ? setup.PlayerRoster : setup.EnemyRoster;
+}
+
+std::int16_t& countOf(BattleSetup& setup, Side side) {
+    return side == Side::Player ? setup.PlayerUnitCount : setup.EnemyUnitCount;
+}
+
+std::int16_t countOf(const BattleSetup& setup, Side side) {
+    return side == Side::Player ? setup.PlayerUnitCount : setup.EnemyUnitCount;
+}
+
+Side targetedSide(const BattleSetup& setup) {
+    return setup.TargetIsPlayerArmy ? Side::Player : Side::Enemy;
+}
+
+std::optional<int> addPendingUnit(BattleSetup& setup) {
+    if (!setup.UnitPickingEnabled)
+        return std::nullopt;
+    const Side side = targetedSide(setup);
+    std::int16_t& count = countOf(setup, side);
+    if (count >= setup.ArmySizeLimit)
+        return std::nullopt;
+    ArmyRoster& roster = rosterOf(setup, side);
+    for (int i = 0; i < SlotCount; ++i) {
+        UnitSlot& slot = roster.Slots[static_cast<std::size_t>(i)];
+        if (slot.UnitKey.isEmpty()) {
+            ++count;
+            slot.UnitKey = setup.PendingUnitKey;
+            slot.UnitSoldiers = setup.PendingUnitSoldiers;
+            slot.UnitCategory = setup.PendingUnitCategory;
+            return i;
+        }
+    }
+    // Unreachable while the slots follow the count; refuse rather than miscount.
+    return std::nullopt;
+}
+
+namespace {
+
+bool trimSide(BattleSetup& setup, Side side) {
+    std::int16_t& count = countOf(setup, side);
+    if (count != SlotCount)
+        return false;
+    count = SlotCount - 1;
+    freeSlot(rosterOf(setup, side).Slots[SlotCount - 1]);
+    return true;
+}
+
+} // namespace
+
+TrimResult setRemoveGenerals(BattleSetup& setup, bool removeGenerals) {
+    TrimResult result;
+    if (removeGenerals) {
+        setup.ArmySizeLimit = 20;
+        setup.RemoveGenerals = true;
+        return result;
+    }
+    setup.RemoveGenerals = false;
+    setup.ArmySizeLimit = 19;
+    result.playerTrimmed = trimSide(setup, Side::Player);
+    result.enemyTrimmed = trimSide(setup, Side::Enemy);
+    return result;
+}
+
+void freeSlot(UnitSlot& slot) {
+    slot.UnitKey.clear();
+    slot.UnitSoldiers = 0;
+    slot.UnitCategory.clear();
+}
+
+void clearRosters(BattleSetup& setup) {
+    setup.PlayerUnitCount = 0;
+    setup.EnemyUnitCount = 0;
+    for (UnitSlot& slot : setup.PlayerRoster.Slots)
+        freeSlot(slot);
+    for (UnitSlot& slot : setup.EnemyRoster.Slots)
+        freeSlot(slot);
+}
+
+} // namespace torivane::setup

@@ -1,0 +1,26 @@
+#include "Tables.h"
+
+#include <algorithm>
+
+namespace torivane::setup {
+
+const UnitType* findUnitByPicture(std::string_view picture) {
+    const auto it = std::find_if(UnitCatalogue.begin(), UnitCatalogue.end(),
+                                 [picture](const UnitType& u) { return u.Picture == picture; });
+    return it == UnitCatalogue.end() ? nullptr : &*it;
+}
+
+void setPendingUnit(BattleSetup& setup, const UnitType& unit) {
+    setup.PendingUnitKey = toQString(unit.UnitKey);
+    setup.PendingUnitSoldiers = unit.UnitSoldiers;
+    setup.PendingUnitCategory = toQString(unit.UnitCategory);
+}
+
+void FillScriptNames(BattleSetup& setup) {
+    for (std::size_t i = 0; i < SlotCount; ++i)
+        setup.PlayerRoster.Slots[i].ScriptName = toQString(PlayerScriptNames[i]);
+    for (std::size_t i = 0; i < SlotCount; ++i)
+        setup.EnemyRoster.Slots[i].ScriptName = toQString(EnemyScriptNames[i]);
+}
+
+} // namespace torivane::setup

@@ -1,0 +1,220 @@
+#include "BattleDocument.h"
+
+#include "support/Battles.h"
+#include "support/FakeRandom.h"
+#include "support/Golden.h"
+
+#include <QTest>
+#include <QXmlStreamReader>
+
+using namespace torivane;
+using namespace torivane::tests;
+using generation::composeBattleDocument;
+
+namespace {
+
+const QStringList PlayerExample{QStringLiteral("ImgCavSpearYari"), QStringLiteral("ImgSamYari"),
+                                QStringLiteral("ImgAshBow")};
+const QStringList EnemyExample{QStringLiteral("ImgCavSpearYari"), QStringLiteral("ImgAshSpear"),
+                               QStringLiteral("ImgAshGun")};
+
+QByteArray compose(const setup::BattleSetup& battle, QList<int> portraits = {0, 0}) {
+    PortraitSequence random(std::move(portraits));
+    return composeBattleDocument(battle, random);
+}
+
+// The text of the first element with this name, decoded.
+QString elementText(const QByteArray& document, const QString& name) {
+    QXmlStreamReader xml(document);
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == name)
+            return xml.readElementText();
+    }
+    return {};
+}
+
+} // namespace
+
+class TestBattleDocument : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void golden_data() {
+        QTest::addColumn<QString>("golden");
+        QTest::addColumn<QString>("map");
+        QTest::addColumn<float>("scale");
+        QTest::addColumn<bool>("removeGenerals");
+        QTest::addColumn<QStringList>("player");
+        QTest::addColumn<QStringList>("enemy");
+        QTest::addColumn<QString>("playerFaction");
+        QTest::addColumn<QString>("enemyFaction");
+        QTest::addColumn<QList<int>>("portraits");
+
+        // The player's army of the unit-placement example, the enemy's of the enemy example.
+        QTest::newRow("Sekigahara, generals, 100%")
+            << "sekigahara_generals_100.xml"
+            << "Sekigahara" << 1.0f << false << PlayerExample << EnemyExample << "takeda"
+            << "tokugawa" << QList<int>{42, 7};
+        QTest::newRow("Castle Siege, generals, 150%")
+            << "castle_siege_generals_150.xml"
+            << "Castle Siege" << 1.5f << false << PlayerExample << EnemyExample << "ishida"
+            << "tokugawa" << QList<int>{42, 7};
+        QTest::newRow("Castle Siege, no generals, 50%")
+            << "castle_siege_no_generals_50.xml"
+            << "Castle Siege" << 0.5f << true << QStringList{"ImgAshKatana"}
+            << QStringList{"ImgMagonel", "ImgNinja"} << "takeda"
+            << "takeda" << QList<int>{};
+        QTest::newRow("Flatlands, no generals, 20 against 20, 25%")
+            << "flatlands_no_generals_20v20_25.xml"
+            << "Sekigahara - Flatlands" << 0.25f << true << cataloguePictures(0, 20)
+            << cataloguePictures(10, 20) << "oda"
+            << "uesugi" << QList<int>{};
+        QTest::newRow("Castle Siege, no generals, 20 against 20, 300%")
+            << "castle_siege_no_generals_20v20_300.xml"
+            << "Castle Siege" << 3.0f << true << cataloguePictures(0, 20)
+            << cataloguePictures(10, 20) << "shimazu"
+            << "date" << QList<int>{};
+        QTest::newRow("Sekigahara, generals, 19 against 19, 75%")
+            << "sekigahara_generals_19v19_75.xml"
+            << "Sekigahara" << 0.75f << false << cataloguePictures(0, 19)
+            << cataloguePictures(11, 19) << "amako"
+            << "yamana" << QList<int>{0, 79};
+        QTest::newRow("Castle Siege, generals, 1 against 1, 200%")
+            << "castle_siege_generals_1v1_200.xml"
+            << "Castle Siege" << 2.0f << false << QStringList{"ImgGreatGuard"}
+            << QStringList{"ImageBowHero"} << "mori"
+            << "mori" << QList<int>{9, 10};
+    }
+
+    void golden() {
+        QFETCH(QString, golden);
+        QFETCH(QString, map);
+        QFETCH(float, scale);
+        QFETCH(bool, removeGenerals);
+        QFETCH(QStringList, player);
+        QFETCH(QStringList, enemy);
+        QFETCH(QString, playerFaction);
+        QFETCH(QString, enemyFaction);
+        QFETCH(QList<int>, portraits);
+
+        const setup::BattleSetup battle =
+            makeBattle(map, scale, removeGenerals, player, enemy, playerFaction, enemyFaction);
+        PortraitSequence random(portraits);
+        const QByteArray actual = composeBattleDocument(battle, random);
+        const QByteArray expected = readTestData(QStringLiteral("battles/") + golden);
+        QVERIFY(!expected.isEmpty());
+        QVERIFY2(actual == expected, firstDifference(actual, expected).constData());
+        // One draw per general, none without them.
+        QCOMPARE(random.draws(), removeGenerals ? 0 : 2);
+    }
+
+    void mapVariants() {
+        const auto document = [](const QString& map) {
+            return compose(makeBattle(map, 1.0f, false, PlayerExample, EnemyExample));
+        };
+        const QByteArray sekigahara = document(QStringLiteral("Sekigahara"));
+        QCOMPARE(document(QStringLiteral("Sekigahara - Flatlands")), sekigahara);
+        // Only the exact caption selects the castle siege.
+        QCOMPARE(document(QStringLiteral("castle siege")), sekigahara);
+        QCOMPARE(document(QStringLiteral("Castle Siege ")), sekigahara);
+        QVERIFY(document(QStringLiteral("Castle Siege")) != sekigahara);
+    }
+
+    void soldiersAcrossUnitSizes_data() {
+        QTest::addColumn<float>("scale");
+        QTest::addColumn<QString>("general");
+        QTest::addColumn<QString>("unit");
+        QTest::newRow("25%") << 0.25f << "10"
+                             << "50";
+        QTest::newRow("50%") << 0.5f << "20"
+                             << "100";
+        QTest::newRow("75%") << 0.75f << "30"
+                             << "150";
+        QTest::newRow("100%") << 1.0f << "40"
+                              << "200";
+        QTest::newRow("150%") << 1.5f << "60"
+                              << "300";
+        QTest::newRow("200%") << 2.0f << "80"
+                              << "400";
+        QTest::newRow("300%") << 3.0f << "120"
+                              << "600";
+    }
+
+    void soldiersAcrossUnitSizes() {
+        QFETCH(float, scale);
+        QFETCH(QString, general);
+        QFETCH(QString, unit);
+        const QByteArray document =
+            compose(makeBattle(QStringLiteral("Sekigahara"), scale, false,
+                               {QStringLiteral("ImgAshKatana")}, {QStringLiteral("ImgAshSpear")}));
+        const QByteArray generals = "num_soldiers=\"" + general.toLatin1() + "\" script_name=\"";
+        QCOMPARE(document.count(generals + "Mitsunari\">"), 1);
+        QCOMPARE(document.count(generals + "Ieyasu\">"), 1);
+        QCOMPARE(document.count("num_soldiers=\"" + unit.toLatin1() + "\""), 2);
+    }
+
+    void portraitNames_data() {
+        QTest::addColumn<double>("draw");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("0") << 0.0 << "000";
+        QTest::newRow("9") << 9.99 / 80.0 << "009";
+        QTest::newRow("10") << 10.0 / 80.0 << "010";
+        QTest::newRow("42") << 42.5 / 80.0 << "042";
+        QTest::newRow("79") << 0.9999999999 << "079";
+    }
+
+    void portraitNames() {
+        QFETCH(double, draw);
+        QFETCH(QString, file);
+        FixedUnit random(draw);
+        const QByteArray document = composeBattleDocument(
+            makeBattle(QStringLiteral("Sekigahara"), 1.0f, false, PlayerExample, EnemyExample),
+            random);
+        const QByteArray line = "<portrait>data/UI/Portraits/japanese/cards/general/old/" +
+                                file.toLatin1() + ".tga</portrait>";
+        QCOMPARE(document.count(line), 2);
+    }
+
+    void generalNamesReachTheFileAsWritten_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("element");
+        QTest::newRow("ASCII") << "hiroshi" << QByteArray("<name>hiroshi</name>");
+        QTest::newRow("ampersand") << "Tom & Jerry" << QByteArray("<name>Tom &amp; Jerry</name>");
+        QTest::newRow("markup") << "<b>\"o'k\"</b>"
+                                << QByteArray(
+                                       "<name>&lt;b&gt;&quot;o&apos;k&quot;&lt;/b&gt;</name>");
+        QTest::newRow("umlaut") << "Jürgen" << QByteArray("<name>J\xC3\xBCrgen</name>");
+        QTest::newRow("CJK") << "山田" << QByteArray("<name>\xE5\xB1\xB1\xE7\x94\xB0</name>");
+    }
+
+    void generalNamesReachTheFileAsWritten() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, element);
+        setup::BattleSetup battle =
+            makeBattle(QStringLiteral("Castle Siege"), 1.0f, false, PlayerExample, EnemyExample);
+        battle.GeneralName = name;
+        const QByteArray document = compose(battle);
+        QCOMPARE(document.count(element), 1);
+        QCOMPARE(document.count("<name>Tokugawa Ieyasu</name>"), 1);
+        // Well-formed, and the name reads back as it was given.
+        QCOMPARE(elementText(document, QStringLiteral("name")), name);
+        QXmlStreamReader xml(document);
+        while (!xml.atEnd())
+            xml.readNext();
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    }
+
+    void enemyAllianceIgnoresTheGeneralName() {
+        setup::BattleSetup battle =
+            makeBattle(QStringLiteral("Sekigahara"), 1.0f, false, PlayerExample, EnemyExample);
+        const auto enemySection = [](const QByteArray& document) {
+            return document.mid(document.indexOf("<alliance id=\"1\">"));
+        };
+        const QByteArray before = enemySection(compose(battle));
+        battle.GeneralName = QStringLiteral("Someone Else");
+        QCOMPARE(enemySection(compose(battle)), before);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBattleDocument)
+#include "tst_battle_document.moc"

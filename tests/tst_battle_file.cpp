@@ -1,0 +1,241 @@
+#include "BattleDocument.h"
+#include "BattleFile.h"
+#include "EncodingConversion.h"
+
+#include "FileSystem.h"
+
+#include "support/Battles.h"
+#include "support/FakeRandom.h"
+#include "support/Golden.h"
+#include "support/Unprivileged.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace torivane;
+using namespace torivane::tests;
+using generation::WriteBattleFile;
+
+namespace {
+
+const QStringList AllOutputNames{
+    QStringLiteral("sekigahara_battleINFO.xml"), QStringLiteral("sekigahara_battle.xml"),
+    QStringLiteral("sekigahara_battleNOBOM.xml"), QStringLiteral("sekigahara_battleWITHBOM.xml"),
+    QStringLiteral("sekigahara_battle2.xml")};
+
+setup::BattleSetup exampleBattle() {
+    return makeBattle(QStringLiteral("Sekigahara"), 1.0f, false,
+                      {QStringLiteral("ImgCavSpearYari"), QStringLiteral("ImgSamYari"),
+                       QStringLiteral("ImgAshBow")},
+                      {QStringLiteral("ImgCavSpearYari"), QStringLiteral("ImgAshSpear"),
+                       QStringLiteral("ImgAshGun")});
+}
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QStringList entries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                                  QDir::Name);
+}
+
+// A fresh output folder that an ordinary user may enter.
+struct OutputFolder {
+    QTemporaryDir dir;
+    QString path() const { return dir.path(); }
+    QString file(const QString& name) const { return dir.filePath(name); }
+    OutputFolder() {
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                              QFile::ReadOther | QFile::ExeOther |
+                                              QFile::ReadGroup | QFile::ExeGroup);
+    }
+    void setWritable(bool writable) const {
+        QFile::Permissions permissions = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                         QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+        if (writable)
+            permissions |= QFile::WriteOwner;
+        QFile::setPermissions(dir.path(), permissions);
+    }
+};
+
+} // namespace
+
+class TestBattleFile : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void writesTheFinalFileAndRemovesTheOthers() {
+        OutputFolder out;
+        for (const QString& name : AllOutputNames)
+            writeFile(out.file(name), "stale");
+
+        PortraitSequence random({42, 7});
+        const platform::Result result = WriteBattleFile(exampleBattle(), out.path(), random);
+        QVERIFY2(result.ok(), qPrintable(result.errorText()));
+        QCOMPARE(entries(out.path()), QStringList{QStringLiteral("sekigahara_battle.xml")});
+        QCOMPARE(readFile(out.file(QStringLiteral("sekigahara_battle.xml"))),
+                 readTestData(QStringLiteral("battles/sekigahara_generals_100.xml")));
+    }
+
+    void nothingStaleToRemove() {
+        OutputFolder out;
+        PortraitSequence random({1, 2});
+        QVERIFY(WriteBattleFile(exampleBattle(), out.path(), random).ok());
+        QCOMPARE(entries(out.path()), QStringList{QStringLiteral("sekigahara_battle.xml")});
+    }
+
+    void secondRunReplacesTheFirst() {
+        OutputFolder out;
+        PortraitSequence first({1, 2});
+        QVERIFY(WriteBattleFile(exampleBattle(), out.path(), first).ok());
+        setup::BattleSetup castle =
+            makeBattle(QStringLiteral("Castle Siege"), 0.5f, true, {QStringLiteral("ImgAshKatana")},
+                       {QStringLiteral("ImgMagonel"), QStringLiteral("ImgNinja")},
+                       QStringLiteral("takeda"), QStringLiteral("takeda"));
+        PortraitSequence second({});
+        QVERIFY(WriteBattleFile(castle, out.path(), second).ok());
+        QCOMPARE(entries(out.path()), QStringList{QStringLiteral("sekigahara_battle.xml")});
+        QCOMPARE(readFile(out.file(QStringLiteral("sekigahara_battle.xml"))),
+                 readTestData(QStringLiteral("battles/castle_siege_no_generals_50.xml")));
+    }
+
+    void fileShape_data() {
+        QTest::addColumn<QString>("map");
+        QTest::addColumn<bool>("removeGenerals");
+        QTest::addColumn<QString>("generalName");
+        QTest::newRow("Sekigahara") << "Sekigahara" << false << "Ishida Mitsunari";
+        QTest::newRow("Castle Siege, no generals") << "Castle Siege" << true << "Ishida Mitsunari";
+        QTest::newRow("non-ASCII name") << "Castle Siege" << false << "Jürgen 山田";
+    }
+
+    void fileShape() {
+        QFETCH(QString, map);
+        QFETCH(bool, removeGenerals);
+        QFETCH(QString, generalName);
+        OutputFolder out;
+        setup::BattleSetup battle = makeBattle(map, 2.0f, removeGenerals, cataloguePictures(0, 19),
+                                               cataloguePictures(5, 19));
+        battle.GeneralName = generalName;
+        PortraitSequence random({3, 4});
+        QVERIFY(WriteBattleFile(battle, out.path(), random).ok());
+        const QByteArray bytes = readFile(out.file(QStringLiteral("sekigahara_battle.xml")));
+
+        QVERIFY(bytes.startsWith("<?xml"));
+        QVERIFY(bytes.endsWith("</battle>\r\n"));
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        const QString text = utf8(bytes);
+        QVERIFY(!utf8.hasError());
+        if (!removeGenerals)
+            QVERIFY(
+                text.contains(QStringLiteral("<name>") + generalName + QStringLiteral("</name>")));
+
+        QVERIFY(!bytes.endsWith("\r\n\r\n"));
+        QList<QByteArray> lines = bytes.split('\n');
+        QVERIFY(lines.takeLast().isEmpty());
+        for (const QByteArray& line : lines) {
+            QVERIFY2(line.endsWith('\r'), line.constData());
+            const QByteArray content = line.chopped(1);
+            QVERIFY2(!content.contains('\r'), line.constData());
+            QVERIFY2(!content.endsWith('\t') && !content.endsWith(' '), line.constData());
+            // An empty line holds nothing; every other line is TABs, then text.
+            const qsizetype tabs = content.size() - QByteArray(content).replace('\t', "").size();
+            QVERIFY2(content.isEmpty() || (tabs < content.size() && content.at(tabs) == '<'),
+                     line.constData());
+        }
+    }
+
+    void stripUtf8Bom() {
+        QTemporaryDir dir;
+        const QString marked = dir.filePath(QStringLiteral("marked.xml"));
+        writeFile(marked, "\xEF\xBB\xBF<a>\xC3\xBC</a>\r\n");
+        QVERIFY(generation::StripUtf8Bom(marked).ok());
+        QCOMPARE(readFile(marked), QByteArray("<a>\xC3\xBC</a>\r\n"));
+
+        // A file without the mark keeps every byte.
+        QVERIFY(generation::StripUtf8Bom(marked).ok());
+        QCOMPARE(readFile(marked), QByteArray("<a>\xC3\xBC</a>\r\n"));
+
+        const platform::Result missing =
+            generation::StripUtf8Bom(dir.filePath(QStringLiteral("missing.xml")));
+        QVERIFY(!missing.ok());
+        QVERIFY(missing.errorText().contains(QStringLiteral("missing.xml")));
+    }
+
+    void missingOutputFolder() {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("BattleXMLs"));
+        PortraitSequence random({});
+        const platform::Result result = WriteBattleFile(exampleBattle(), folder, random);
+        QVERIFY(!result.ok());
+        QVERIFY2(result.errorText().contains(QDir::toNativeSeparators(folder)),
+                 qPrintable(result.errorText()));
+        QVERIFY(!QFileInfo::exists(folder));
+    }
+
+    void folderWithoutWritePermission() {
+        OutputFolder out;
+        out.setWritable(false);
+        platform::Result result = platform::Result::success();
+        {
+            Unprivileged user;
+            PortraitSequence random({});
+            result = WriteBattleFile(exampleBattle(), out.path(), random);
+        }
+        out.setWritable(true);
+        QVERIFY(!result.ok());
+        QVERIFY2(result.errorText().contains(QStringLiteral("sekigahara_battleINFO.xml")),
+                 qPrintable(result.errorText()));
+        QVERIFY2(result.errorText().contains(QStringLiteral("Permission denied")),
+                 qPrintable(result.errorText()));
+        QVERIFY(entries(out.path()).isEmpty());
+    }
+
+    void readOnlyStaleFileThatCannotBeDeleted() {
+        OutputFolder out;
+        const QString stale = out.file(QStringLiteral("sekigahara_battle.xml"));
+        writeFile(stale, "older battle");
+        QFile::setPermissions(stale, QFile::ReadOwner | QFile::ReadOther);
+        out.setWritable(false);
+        platform::Result result = platform::Result::success();
+        {
+            Unprivileged user;
+            PortraitSequence random({});
+            result = WriteBattleFile(exampleBattle(), out.path(), random);
+        }
+        out.setWritable(true);
+        QVERIFY(!result.ok());
+        QVERIFY2(result.errorText().startsWith(QStringLiteral("Cannot delete")),
+                 qPrintable(result.errorText()));
+        QVERIFY(result.errorText().contains(QDir::toNativeSeparators(stale)));
+        QCOMPARE(readFile(stale), QByteArray("older battle"));
+    }
+
+    void failurePartWayLeavesNoBattleFile() {
+        // A folder in the way of the final name: the INFO file is written, then the final
+        // save fails.
+        OutputFolder out;
+        const QString blocker = out.file(QStringLiteral("sekigahara_battle.xml"));
+        QVERIFY(QDir().mkpath(blocker + QStringLiteral("/inside")));
+        PortraitSequence random({});
+        const platform::Result result = WriteBattleFile(exampleBattle(), out.path(), random);
+        QVERIFY(!result.ok());
+        QVERIFY2(result.errorText().contains(QDir::toNativeSeparators(blocker)),
+                 qPrintable(result.errorText()));
+        QCOMPARE(entries(out.path()), QStringList{QStringLiteral("sekigahara_battle.xml")});
+        QVERIFY(QFileInfo(blocker).isDir());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBattleFile)
+#include "tst_battle_file.moc"

@@ -1,0 +1,72 @@
+#include "NumberText.h"
+
+#include <QLocale>
+#include <QTest>
+
+#include <clocale>
+#include <string>
+
+using torivane::generation::SingleToText;
+
+class TestNumberText : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void singleToText_data() {
+        QTest::addColumn<float>("value");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("negative with fraction") << -667.81f << QStringLiteral("-667.81");
+        QTest::newRow("one decimal") << 2.3f << QStringLiteral("2.3");
+        QTest::newRow("below one") << 0.05f << QStringLiteral("0.05");
+        QTest::newRow("whole") << 160.0f << QStringLiteral("160");
+        QTest::newRow("51.2999992 rounds to 51.3") << 51.3f << QStringLiteral("51.3");
+        QTest::newRow("two decimals") << 314.15f << QStringLiteral("314.15");
+        QTest::newRow("smallest in the file") << 0.01f << QStringLiteral("0.01");
+        QTest::newRow("largest in the file") << 10000.0f << QStringLiteral("10000");
+        QTest::newRow("seven digits kept") << 1234567.0f << QStringLiteral("1234567");
+        QTest::newRow("eighth digit rounded") << 12345678.0f << QStringLiteral("12345680");
+        QTest::newRow("zero") << 0.0f << QStringLiteral("0");
+        QTest::newRow("negative zero") << -0.0f << QStringLiteral("0");
+        QTest::newRow("negative below one") << -0.25f << QStringLiteral("-0.25");
+        // Single-precision sums, as the placement makes them: the single nearest to -82.3 lies
+        // just below it, which the seventh digit shows once the sum is below 10.
+        QTest::newRow("castle siege enemy slot 18")
+            << (-82.3f + 76.0f) << QStringLiteral("-6.300003");
+        QTest::newRow("castle siege enemy slot 19")
+            << (-82.3f + 80.0f) << QStringLiteral("-2.300003");
+        QTest::newRow("castle siege enemy slot 17") << (-82.3f + 72.0f) << QStringLiteral("-10.3");
+        QTest::newRow("sekigahara slot 19") << (-667.81f + 100.0f) << QStringLiteral("-567.81");
+    }
+
+    void singleToText() {
+        QFETCH(float, value);
+        QFETCH(QString, expected);
+        QCOMPARE(QString::fromStdString(SingleToText(value)), expected);
+    }
+
+    void doubleArithmeticWouldDiffer() {
+        // Guards the table above: the same sum in double precision reads differently.
+        const double inDouble = -82.3 + 76.0;
+        QCOMPARE(QString::number(inDouble, 'g', 7), QStringLiteral("-6.3"));
+    }
+
+    void decimalCommaLocaleIsIgnored() {
+        const char* previous = std::setlocale(LC_ALL, nullptr);
+        const std::string restore = previous ? previous : "C";
+        QVERIFY2(std::setlocale(LC_ALL, "de_DE.UTF-8"),
+                 "the de_DE.UTF-8 locale must be installed (the test script generates it)");
+        QCOMPARE(*std::localeconv()->decimal_point, ',');
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+
+        const std::string text = SingleToText(51.3f);
+        const std::string negative = SingleToText(-667.81f);
+
+        QLocale::setDefault(QLocale::c());
+        std::setlocale(LC_ALL, restore.c_str());
+        QCOMPARE(QString::fromStdString(text), QStringLiteral("51.3"));
+        QCOMPARE(QString::fromStdString(negative), QStringLiteral("-667.81"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestNumberText)
+#include "tst_number_text.moc"

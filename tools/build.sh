@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Builds Torivane on Debian, installing whatever it needs first.
+#   tools/build.sh run    build and start the tool on the demo data folder
+#   tools/build.sh test   build with warnings as errors and run every test
+#   tools/build.sh asan   the tests again, under AddressSanitizer and UBSan
+set -euo pipefail
+
+mode=${1:-test}
+root=$(cd "$(dirname "$0")/.." && pwd)
+
+packages=(
+    g++ cmake ninja-build clang-format
+    qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins
+    libbenchmark-dev locales fonts-dejavu-core
+)
+if [ "$mode" = run ]; then
+    packages+=(xvfb xauth)
+fi
+
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    as_root apt-get update -qq
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null
+fi
+# Number text is tested under a decimal-comma locale.
+if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
+    as_root localedef -i de_DE -f UTF-8 de_DE.UTF-8
+fi
+
+jobs=$(nproc)
+case "$mode" in
+test)
+    build="$root/build"
+    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTORIVANE_WERROR=ON
+    cmake --build "$build" -j "$jobs"
+    # Formatting is part of passing.
+    (cd "$root" && git ls-files '*.cpp' '*.h' | xargs -r clang-format --dry-run --Werror)
+    ctest --test-dir "$build" --output-on-failure -j "$jobs"
+    ;;
+asan)
+    build="$root/build-asan"
+    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTORIVANE_SANITIZE=ON \
+        -DTORIVANE_BENCHMARKS=OFF
+    cmake --build "$build" -j "$jobs"
+    ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+        ctest --test-dir "$build" --output-on-failure -j "$jobs"
+    ;;
+run)
+    build="$root/build-run"
+    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTORIVANE_BENCHMARKS=OFF
+    cmake --build "$build" -j "$jobs"
+    exec "$build/demo/torivane"
+    ;;
+*)
+    echo "usage: $0 run|test|asan" >&2
+    exit 2
+    ;;
+esac
