@@ -9,7 +9,8 @@
 namespace torivane::tests {
 
 // Permission checks do not apply to root, so tests of unwritable folders run their critical
-// part as an ordinary user while the scope lasts.
+// part as an ordinary user while the scope lasts. Only the user changes, not the group: such
+// folders must deny writing to their group as well.
 class Unprivileged {
 public:
     Unprivileged() {

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Snapshot.h"
+
+#include "BattleSetup.h"
+#include "RandomSource.h"
+#include "Services.h"
+
+#include <QString>
+
+namespace torivane::generation {
+
+// Everything a press of "Continue" reads from the window.
+struct GenerationRequest {
+    WindowChoices choices;
+    bool night = false;
+    QString dataFolder;
+};
+
+struct GenerationServices {
+    platform::MessageBoxes& messages;
+    platform::FileManager& fileManager;
+    platform::RandomSource& random;
+};
+
+inline const QString ToolFolderName = QStringLiteral("Torivane");
+inline const QString OutputFolderName = QStringLiteral("BattleXMLs");
+
+QString toolFolder(const QString& dataFolder);
+QString outputFolder(const QString& dataFolder);
+
+// One press of "Continue": checks the armies and factions, installs the template archives of
+// the chosen time of day and map into the data folder, takes the snapshot, writes the battle
+// file and opens the output folder. Every refusal and failure is shown to the player; a
+// failure stops the run and leaves the battle as composed. Returns true when the battle file
+// was written.
+bool runGeneration(setup::BattleSetup& setup, const GenerationRequest& request,
+                   const GenerationServices& services);
+
+} // namespace torivane::generation

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace torivane::platform {
+
+enum class MessageIcon { None, Exclamation, Information };
+
+// A modal message with one OK button.
+struct Message {
+    QString text;
+    QString title;
+    MessageIcon icon = MessageIcon::None;
+
+    friend bool operator==(const Message&, const Message&) = default;
+};
+
+class MessageBoxes {
+public:
+    virtual ~MessageBoxes() = default;
+    // Returns once the player has closed the message.
+    virtual void show(const Message& message) = 0;
+};
+
+class FileManager {
+public:
+    virtual ~FileManager() = default;
+    // Opens the folder in the platform's file manager without waiting for it.
+    virtual void openFolder(const QString& folder) = 0;
+};
+
+class LoginNameSource {
+public:
+    virtual ~LoginNameSource() = default;
+    // The current user's login name, or nothing when the system cannot tell.
+    virtual std::optional<QString> loginName() = 0;
+};
+
+// The login name of the user running the tool, asked from the operating system.
+class SystemLoginName final : public LoginNameSource {
+public:
+    std::optional<QString> loginName() override;
+};
+
+// The folder that holds the executable: the game's data folder when the tool is installed.
+QString executableFolder();
+
+} // namespace torivane::platform

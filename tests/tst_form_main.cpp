@@ -1,0 +1,383 @@
+#include "Inventory.h"
+#include "Tables.h"
+#include "Widgets.h"
+
+#include "support/UiHarness.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QListWidget>
+#include <QTest>
+
+#include <set>
+
+using namespace torivane;
+using namespace torivane::tests;
+using torivane::ui::twipsToPixels;
+
+namespace {
+
+// The controls that come and go with the screens; everything else always shows.
+const QStringList ScreenControls{
+    "ComboList",  "LabelSelectText", "LabelContinue", "LabelTip3", "LabelTip2",  "LabelFac",
+    "LabelNext",  "LabelDayNight",   "LabelUnitsize", "LabelGens", "LabelReset", "LabelYF",
+    "LabelEF",    "ComboFaction1",   "ComboFaction2", "LabelWho",  "LabelYou",   "ImageYou",
+    "LabelEnemy", "ImageEnemy",      "ListGood",      "ListBad"};
+
+const QStringList MapScreen{"ComboList", "LabelSelectText", "LabelContinue", "LabelTip3",
+                            "LabelTip2"};
+const QStringList ArmyScreenCommon{"LabelFac",  "LabelNext",  "LabelDayNight", "LabelUnitsize",
+                                   "LabelGens", "LabelReset", "LabelYF",       "LabelEF",
+                                   "LabelWho",  "LabelYou",   "ImageYou",      "LabelEnemy",
+                                   "ImageEnemy"};
+const QStringList FactionScreen{"LabelFac",      "LabelNext",    "LabelDayNight", "LabelUnitsize",
+                                "LabelGens",     "LabelReset",   "LabelYF",       "LabelEF",
+                                "ComboFaction1", "ComboFaction2"};
+
+QStringList visibleScreenControls(const UiHarness& tool) {
+    QStringList shown;
+    for (const QString& name : ScreenControls) {
+        if (tool.widget(name.toLatin1().constData())->isVisible())
+            shown << name;
+    }
+    return shown;
+}
+
+QStringList sorted(QStringList list) {
+    list.sort();
+    return list;
+}
+
+bool framed(const UiHarness& tool, const char* picture) {
+    return tool.widget<ui::PictureLabel>(picture)->hasBorder();
+}
+
+} // namespace
+
+class TestFormMain : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void startUp() {
+        UiHarness tool;
+        tool.start();
+        ui::FormMain* form = tool.form();
+        QCOMPARE(form->windowTitle(), QStringLiteral("Torivane"));
+        QCOMPARE(form->size(), QSize(1098, 597));
+        QCOMPARE(form->minimumSize(), form->maximumSize());
+
+        QCOMPARE(sorted(visibleScreenControls(tool)), sorted(MapScreen));
+        QVERIFY(tool.visible("LabelAbout"));
+        QVERIFY(tool.visible("LabelTip"));
+        QVERIFY(tool.caption("LabelTip").isEmpty());
+        for (const char* picture : UnitPictureNames)
+            QVERIFY2(tool.visible(picture), picture);
+        for (const char* line : {"Line1", "Line2", "Line3", "Line4", "Line6"})
+            QVERIFY2(tool.visible(line), line);
+
+        auto* maps = tool.widget<QComboBox>("ComboList");
+        QCOMPARE(maps->count(), 3);
+        QCOMPARE(maps->itemText(0), QStringLiteral("Sekigahara"));
+        QCOMPARE(maps->itemText(1), QStringLiteral("Sekigahara - Flatlands"));
+        QCOMPARE(maps->itemText(2), QStringLiteral("Castle Siege"));
+        QVERIFY(maps->currentText().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), maps);
+
+        // The load's layout adjustments.
+        QCOMPARE(tool.widget("ListBad")->geometry(), tool.widget("ListGood")->geometry());
+        QCOMPARE(tool.widget("ListGood")->pos(), QPoint(360, 176));
+        QCOMPARE(tool.widget("LabelYou")->width(), 101);
+        QCOMPARE(tool.widget("LabelEnemy")->width(), 101);
+        QCOMPARE(tool.widget("ImgYariRonin")->width(), 64);
+        QCOMPARE(tool.widget("ImgYariRonin")->geometry().right() + 1,
+                 tool.widget("ImageBowHero")->x());
+
+        QCOMPARE(tool.battle.GeneralName, QStringLiteral("tester"));
+        QCOMPARE(tool.battle.ArmySizeLimit, 19);
+        QVERIFY(!tool.battle.UnitPickingEnabled);
+        QVERIFY(tool.messages.shown.isEmpty());
+    }
+
+    void inventory() {
+        UiHarness tool;
+        tool.start();
+        std::set<QString> names;
+        for (const ui::ControlSpec& spec : ui::controlInventory()) {
+            const QString name = QString::fromLatin1(spec.name.data(), qsizetype(spec.name.size()));
+            names.insert(name);
+            QWidget* control = tool.widget(name.toLatin1().constData());
+            QVERIFY2(control, qPrintable(name));
+            if (spec.kind == ui::Kind::Label && !name.startsWith(QLatin1String("LabelTip")))
+                QCOMPARE(tool.caption(name.toLatin1().constData()),
+                         QString::fromLatin1(spec.text.data(), qsizetype(spec.text.size())));
+            if (spec.kind != ui::Kind::Line && name != QLatin1String("ListBad") &&
+                name != QLatin1String("LabelYou") && name != QLatin1String("LabelEnemy"))
+                QCOMPARE(control->geometry(),
+                         QRect(twipsToPixels(spec.left), twipsToPixels(spec.top),
+                               twipsToPixels(spec.width), twipsToPixels(spec.height)));
+        }
+        QCOMPARE(names.size(), 29u);
+        for (const setup::UnitType& unit : setup::UnitCatalogue) {
+            auto* picture =
+                tool.form()->findChild<ui::PictureLabel*>(setup::toQString(unit.Picture));
+            QVERIFY(picture);
+            QVERIFY(!picture->toolTip().isEmpty());
+            QCOMPARE(picture->height(), 120);
+        }
+        QCOMPARE(tool.widget("LabelWho")->toolTip(),
+                 QStringLiteral("Army size, excluding the General"));
+        QVERIFY(framed(tool, "ImageYou"));
+        QVERIFY(!framed(tool, "ImageEnemy"));
+        // Drop-downs and lists draw above the labels and pictures under them.
+        const QObjectList children = tool.form()->children();
+        QVERIFY(children.indexOf(tool.widget("ListGood")) >
+                children.indexOf(tool.widget("LabelYF")));
+        QVERIFY(children.indexOf(tool.widget("ComboFaction1")) >
+                children.indexOf(tool.widget("ImgYariHero")));
+    }
+
+    void loginNameFallsBack() {
+        UiHarness tool;
+        tool.login.name = std::nullopt;
+        tool.start();
+        QCOMPARE(tool.battle.GeneralName, QStringLiteral("Ishida Mitsunari"));
+    }
+
+    void continueNeedsAMap() {
+        UiHarness tool;
+        tool.start();
+        tool.click("LabelContinue");
+        QCOMPARE(tool.messages.shown.size(), 1);
+        QCOMPARE(tool.messages.shown.first(),
+                 (platform::Message{QStringLiteral("Select a battle map to use!"),
+                                    QStringLiteral("Select Battle"), platform::MessageIcon::None}));
+        QCOMPARE(sorted(visibleScreenControls(tool)), sorted(MapScreen));
+
+        tool.enterArmyScreen(QStringLiteral("Castle Siege"));
+        QCOMPARE(tool.messages.shown.size(), 1);
+        QCOMPARE(tool.battle.SelectedMap, QStringLiteral("Castle Siege"));
+    }
+
+    void screensAndTransitions() {
+        UiHarness tool;
+        tool.start();
+        tool.enterArmyScreen();
+        QCOMPARE(sorted(visibleScreenControls(tool)),
+                 sorted(ArmyScreenCommon + QStringList{"ListGood"}));
+        QCOMPARE(tool.widget("LabelTip")->width(), twipsToPixels(3276));
+        QCOMPARE(tool.caption("LabelTip"),
+                 QStringLiteral("Click on a Unit to add that unit to the selected army."));
+        QCOMPARE(tool.caption("LabelFac"), QStringLiteral("Select Factions"));
+        QCOMPARE(tool.caption("LabelWho"), QStringLiteral("Your Army 0/19"));
+        QVERIFY(framed(tool, "ImageYou"));
+        QVERIFY(tool.battle.UnitPickingEnabled);
+
+        tool.click("LabelFac");
+        QCOMPARE(tool.caption("LabelFac"), QStringLiteral("Select Armies"));
+        QCOMPARE(sorted(visibleScreenControls(tool)), sorted(FactionScreen));
+        tool.choose("ComboFaction1", QStringLiteral("oda"));
+        tool.choose("ComboFaction2", QStringLiteral("uesugi"));
+
+        tool.click("LabelFac");
+        QCOMPARE(tool.caption("LabelFac"), QStringLiteral("Select Factions"));
+        QCOMPARE(sorted(visibleScreenControls(tool)),
+                 sorted(ArmyScreenCommon + QStringList{"ListGood"}));
+
+        // With the enemy targeted, the round trip comes back to the enemy's list.
+        tool.click("ImageEnemy");
+        tool.click("LabelFac");
+        tool.click("LabelFac");
+        QCOMPARE(sorted(visibleScreenControls(tool)),
+                 sorted(ArmyScreenCommon + QStringList{"ListBad"}));
+        QVERIFY(framed(tool, "ImageEnemy"));
+        QCOMPARE(tool.caption("LabelWho"), QStringLiteral("Enemy Army 0/19"));
+        QCOMPARE(tool.widget<QComboBox>("ComboFaction1")->currentText(), QStringLiteral("oda"));
+        QCOMPARE(tool.widget<QComboBox>("ComboFaction2")->currentText(), QStringLiteral("uesugi"));
+        QVERIFY(tool.battle.UnitPickingEnabled);
+    }
+
+    void addingUnits() {
+        UiHarness tool;
+        tool.start();
+        // On the map screen a unit picture adds nothing.
+        tool.click("ImgSamKatana");
+        QCOMPARE(tool.battle.PlayerUnitCount, 0);
+
+        tool.enterArmyScreen();
+        tool.clickTimes("ImgSamKatana", 3);
+        QCOMPARE(tool.entries("ListGood"),
+                 QStringList(3, QStringLiteral("Inf_Sword_Katana_Samurai")));
+        QCOMPARE(tool.caption("LabelWho"), QStringLiteral("Your Army 3/19"));
+        QCOMPARE(tool.battle.PlayerRoster.Slots[2].UnitSoldiers, 160);
+
+        tool.click("ImageEnemy");
+        tool.clickTimes("ImgMagonel", 5);
+        QCOMPARE(tool.caption("LabelWho"), QStringLiteral("Enemy Army 5/19"));
+        QVERIFY(tool.visible("ListBad") && !tool.visible("ListGood"));
+        QCOMPARE(tool.entries("ListBad").size(), 5);
+        QCOMPARE(tool.entries("ListGood").size(), 3);
+        QCOMPARE(tool.battle.PlayerUnitCount, 3);
+        // A second click on the targeted side changes nothing.
+        tool.click("ImageEnemy");
+        QVERIFY(framed(tool, "ImageEnemy") && !framed(tool, "ImageYou"));
+        QCOMPARE(tool.caption("LabelWho"), QStringLiteral("Enemy Army 5/19"));
+        tool.click("ImageYou");
+        QCOMPARE(tool.caption("LabelWho"), QStringLiteral("Your Army 3/19"));
+        QVERIFY(tool.visible("ListGood") && !tool.visible("ListBad"));
+
+        // Units added on the faction screen are there when the army screen returns.
+        tool.click("LabelFac");
+        tool.clickTimes("ImgNinja", 2);
+        tool.click("LabelFac");
+        QCOMPARE(tool.entries("ListGood").size(), 5);
+        QCOMPARE(tool.entries("ListGood").last(), QStringLiteral("Inf_Special_Kisho_Ninjas"));
+        QCOMPARE(tool.caption("LabelWho"), QStringLiteral("Your Army 5/19"));
+    }
+
+    void armySizeLimits() {
+        UiHarness tool;
+        tool.start();
+        tool.enterArmyScreen();
+        tool.clickTimes("ImgAshSpear", 20);
+        QCOMPARE(tool.entries("ListGood").size(), 19);
+        QCOMPARE(tool.caption("LabelWho"), QStringLiteral("Your Army 19/19"));
+
+        tool.click("LabelGens");
+        QCOMPARE(tool.caption("LabelGens"), QStringLiteral("Remove Generals: Yes"));
+        QCOMPARE(tool.caption("LabelWho"), QStringLiteral("Your Army 19/20"));
+        tool.clickTimes("ImgCavBow", 2);
+        QCOMPARE(tool.caption("LabelWho"), QStringLiteral("Your Army 20/20"));
+        QCOMPARE(tool.entries("ListGood").last(), QStringLiteral("Cav_Missile_Bow_Cavalry"));
+
+        tool.click("ImageEnemy");
+        tool.clickTimes("ImgArty", 20);
+        tool.click("LabelGens");
+        // Both sides lose their 20th unit, whichever is targeted.
+        QCOMPARE(tool.caption("LabelGens"), QStringLiteral("Remove Generals: No"));
+        QCOMPARE(tool.caption("LabelWho"), QStringLiteral("Enemy Army 19/19"));
+        QCOMPARE(tool.entries("ListGood").size(), 19);
+        QCOMPARE(tool.entries("ListBad").size(), 19);
+        QCOMPARE(tool.entries("ListGood").last(), QStringLiteral("Inf_Spear_Yari_Ashigaru"));
+        QVERIFY(tool.battle.PlayerRoster.Slots[19].UnitKey.isEmpty());
+        QVERIFY(tool.battle.EnemyRoster.Slots[19].UnitKey.isEmpty());
+        QVERIFY(!tool.battle.RemoveGenerals);
+    }
+
+    void counterFollowsTheLimit() {
+        UiHarness tool;
+        tool.start();
+        tool.enterArmyScreen();
+        tool.click("ImageEnemy");
+        tool.clickTimes("ImgSamBow", 4);
+        tool.click("LabelGens");
+        QCOMPARE(tool.caption("LabelWho"), QStringLiteral("Enemy Army 4/20"));
+        tool.click("LabelGens");
+        QCOMPARE(tool.entries("ListBad").size(), 4);
+        QCOMPARE(tool.caption("LabelWho"), QStringLiteral("Enemy Army 4/19"));
+    }
+
+    void unitSizeCycle() {
+        UiHarness tool;
+        tool.start();
+        tool.enterArmyScreen();
+        const QList<QPair<QString, float>> steps{
+            {"Unit Size: 150%", 1.5f}, {"Unit Size: 200%", 2.0f}, {"Unit Size: 300%", 3.0f},
+            {"Unit Size: 25%", 0.25f}, {"Unit Size: 50%", 0.5f},  {"Unit Size: 75%", 0.75f},
+            {"Unit Size: 100%", 1.0f}};
+        QCOMPARE(tool.caption("LabelUnitsize"), QStringLiteral("Unit Size: 100%"));
+        for (const auto& [caption, scale] : steps) {
+            tool.click("LabelUnitsize");
+            QCOMPARE(tool.caption("LabelUnitsize"), caption);
+            QCOMPARE(tool.battle.UnitSizeScale, scale);
+        }
+    }
+
+    void dayAndNight() {
+        UiHarness tool;
+        tool.start();
+        tool.enterArmyScreen();
+        QCOMPARE(tool.caption("LabelDayNight"), QStringLiteral("Time: Day"));
+        tool.click("LabelDayNight");
+        QCOMPARE(tool.caption("LabelDayNight"), QStringLiteral("Time: Night"));
+        tool.click("LabelDayNight");
+        QCOMPARE(tool.caption("LabelDayNight"), QStringLiteral("Time: Day"));
+    }
+
+    void aboutFromEveryScreen() {
+        UiHarness tool;
+        tool.start();
+        tool.click("LabelAbout");
+        tool.enterArmyScreen();
+        tool.click("LabelAbout");
+        tool.click("LabelFac");
+        tool.click("LabelAbout");
+        QCOMPARE(tool.messages.shown.size(), 3);
+        for (const platform::Message& message : tool.messages.shown) {
+            QCOMPARE(message.title, QStringLiteral("About"));
+            QCOMPARE(message.icon, platform::MessageIcon::Information);
+            QVERIFY(message.text.startsWith(QStringLiteral("Torivane by ")));
+            QVERIFY(message.text.contains(QStringLiteral("1.4")));
+            QCOMPARE(message.text.count(QStringLiteral("\n\n")), 2);
+        }
+        QCOMPARE(sorted(visibleScreenControls(tool)), sorted(FactionScreen));
+    }
+
+    void resetStartsOver() {
+        UiHarness tool;
+        tool.start();
+        const QPoint startPosition = tool.form()->pos();
+        QFile::remove(tool.dataFile(QStringLiteral("CustomMap.pack")));
+
+        tool.enterArmyScreen(QStringLiteral("Castle Siege"));
+        tool.clickTimes("ImgYariHero", 3);
+        tool.click("ImageEnemy");
+        tool.clickTimes("ImgRockets", 2);
+        tool.click("LabelUnitsize");
+        tool.click("LabelDayNight");
+        tool.click("LabelGens");
+        tool.click("LabelFac");
+        tool.choose("ComboFaction1", QStringLiteral("date"));
+        tool.form()->move(startPosition + QPoint(50, 30));
+        // Another tool has left its custom map behind again.
+        QFile customMap(tool.dataFile(QStringLiteral("CustomMap.pack")));
+        QVERIFY(customMap.open(QIODevice::WriteOnly));
+        customMap.close();
+
+        QPointer<ui::FormMain> old = tool.form();
+        tool.click("LabelReset");
+        QVERIFY(tool.form() != old);
+        QTRY_VERIFY(old.isNull());
+        QVERIFY(QTest::qWaitForWindowExposed(tool.form()));
+
+        QCOMPARE(tool.form()->pos(), startPosition);
+        QVERIFY(!QFile::exists(tool.dataFile(QStringLiteral("CustomMap.pack"))));
+        QCOMPARE(sorted(visibleScreenControls(tool)), sorted(MapScreen));
+        QVERIFY(tool.widget<QComboBox>("ComboList")->currentText().isEmpty());
+        QCOMPARE(tool.battle.PlayerUnitCount, 0);
+        QCOMPARE(tool.battle.EnemyUnitCount, 0);
+        for (std::size_t i = 0; i < setup::SlotCount; ++i) {
+            QVERIFY(tool.battle.PlayerRoster.Slots[i].UnitKey.isEmpty());
+            QVERIFY(tool.battle.EnemyRoster.Slots[i].UnitKey.isEmpty());
+        }
+        QCOMPARE(tool.battle.UnitSizeScale, 1.0f);
+        QVERIFY(!tool.battle.RemoveGenerals);
+        QCOMPARE(tool.battle.ArmySizeLimit, 19);
+        QVERIFY(tool.battle.TargetIsPlayerArmy);
+        QVERIFY(!tool.battle.UnitPickingEnabled);
+
+        tool.enterArmyScreen();
+        QCOMPARE(tool.battle.SelectedMap, QStringLiteral("Sekigahara"));
+        QVERIFY(tool.entries("ListGood").isEmpty());
+        QCOMPARE(tool.caption("LabelWho"), QStringLiteral("Your Army 0/19"));
+        QCOMPARE(tool.caption("LabelUnitsize"), QStringLiteral("Unit Size: 100%"));
+        QCOMPARE(tool.caption("LabelDayNight"), QStringLiteral("Time: Day"));
+        QCOMPARE(tool.caption("LabelGens"), QStringLiteral("Remove Generals: No"));
+        QVERIFY(framed(tool, "ImageYou"));
+        tool.click("LabelFac");
+        QVERIFY(tool.widget<QComboBox>("ComboFaction1")->currentText().isEmpty());
+        QVERIFY(tool.messages.shown.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestFormMain)
+#include "tst_form_main.moc"

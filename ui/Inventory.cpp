@@ -1,0 +1,256 @@
+#include "Inventory.h"
+
+#include "Widgets.h"
+
+#include "Tables.h"
+
+#include <QComboBox>
+#include <QListWidget>
+
+#include <array>
+
+namespace torivane::ui {
+
+namespace {
+
+constexpr double Small = 9.75;
+constexpr double Medium = 12.0;
+constexpr double Large = 13.5;
+
+// The credit note: the second sentence is pushed to its own line by the run of spaces.
+constexpr std::string_view CreditNote =
+    "Thanks to Hanzo Kaneda for the extra units.                                        "
+    "Units in the game may not resemble the final product of the game's maker.";
+
+constexpr ControlSpec Controls[] = {
+    {"ComboFaction2", Kind::DropDown, Look::Plain, Medium, "", 5880, 4680, 2655, 420, false},
+    {"ComboFaction1", Kind::DropDown, Look::Plain, Medium, "", 5880, 3840, 2655, 420, false},
+    {"ListBad", Kind::List, Look::Plain, Small, "", 5760, 9360, 3615, 3870, false},
+    {"ComboList", Kind::DropDown, Look::DarkDropDown, Small, "", 5880, 4080, 2655, 360, true},
+    {"ListGood", Kind::List, Look::Plain, Small, "", 5400, 2640, 3615, 3870, false},
+    {"LabelTip3", Kind::Label, Look::Note, Large,
+     "Select a Battle Map from the drop-down box, and then select continue to go to the next "
+     "step..",
+     480, 2400, 4095, 2055, true},
+    {"Line6", Kind::Line, Look::Plain, 0, "", 9600, 3720, 10560, 3720, true},
+    {"LabelGens", Kind::Label, Look::Button, Medium, "Remove Generals: No", 120, 5760, 3015, 495,
+     false},
+    {"LabelUnitsize", Kind::Label, Look::Button, Large, "Unit Size: 100%", 120, 4920, 2655, 495,
+     false},
+    {"LabelReset", Kind::Label, Look::Button, Large, "Reset", 120, 7200, 2415, 495, false},
+    {"Line4", Kind::Line, Look::Plain, 0, "", 10560, 5520, 17400, 5520, true},
+    {"LabelDayNight", Kind::Label, Look::Button, Large, "Time: Day", 5760, 8280, 2895, 495, false},
+    {"LabelAbout", Kind::Label, Look::Button, Large, "About", 120, 8280, 2415, 495, true},
+    {"LabelFac", Kind::Label, Look::Button, Large, "Select Factions", 5760, 7200, 2895, 495, false},
+    {"LabelEF", Kind::Label, Look::Heading, Small, "ENEMY FACTION", 6240, 4320, 2055, 375, false},
+    {"LabelYF", Kind::Label, Look::Heading, Small, "YOUR FACTION", 6240, 3480, 2055, 375, false},
+    {"Line2", Kind::Line, Look::Plain, 0, "", 10560, 3720, 10560, 5520, true},
+    {"Line1", Kind::Line, Look::Plain, 0, "", 9600, 1920, 9600, 3720, true},
+    {"LabelNext", Kind::Label, Look::Button, Large, "Continue", 12720, 8280, 2415, 495, false},
+    {"LabelTip2", Kind::Label, Look::Note, Large, CreditNote, 11280, 5880, 4455, 2175, true},
+    {"LabelTip", Kind::Label, Look::Note, Large, "", 10920, 5880, 4095, 2175, true},
+    {"LabelWho", Kind::Label, Look::Heading, Large, "Your Army 0/19", 5280, 2040, 3855, 375, false,
+     true, "Army size, excluding the General"},
+    {"Line3", Kind::Line, Look::Plain, 0, "", 9600, 1920, -840, 1920, true},
+    {"ImageEnemy", Kind::Picture, Look::Crest, 0, ":/art/crest_enemy.svg", 3120, 2520, 1515, 1515,
+     false},
+    {"LabelEnemy", Kind::Label, Look::Heading, Large, "ENEMY", 3120, 2160, 1455, 375, false},
+    {"LabelYou", Kind::Label, Look::Heading, Large, "YOU", 840, 2160, 1455, 375, false},
+    {"ImageYou", Kind::Picture, Look::FramedCrest, 0, ":/art/crest_you.svg", 840, 2520, 1515, 1515,
+     false},
+    {"LabelContinue", Kind::Label, Look::Button, Small, "Continue", 6120, 5400, 2295, 375, true},
+    {"LabelSelectText", Kind::Label, Look::Heading, Large, "Select a Battle Map", 5640, 3360, 3135,
+     375, true},
+};
+
+struct UnitPicture {
+    std::string_view name;
+    std::string_view readableName;
+    int left;
+    int top;
+};
+
+constexpr int UnitPictureWidth = 990;
+constexpr int UnitPictureHeight = 1800;
+// The yari ronin's portrait is wider; its control starts wider too and is narrowed at load.
+constexpr int YariRoninWidth = 1005;
+
+constexpr std::array<UnitPicture, 30> UnitPictures{{
+    {"ImgAshKatana", "Katana Ashigaru", 0, 0},
+    {"ImgAshSpear", "Yari Ashigaru", 960, 0},
+    {"ImgSamKatana", "Katana Samurai", 1920, 0},
+    {"ImgSamYari", "Yari Samurai", 2880, 0},
+    {"ImgSamNaginata", "Naginata Samurai", 3840, 0},
+    {"ImgSamNodachi", "Nodachi Samurai", 4800, 0},
+    {"ImgMonkWarrior", "Naginata Warrior Monks", 5760, 0},
+    {"ImgOnaBusshi", "Onna-Bushi", 6720, 0},
+    {"ImgNinja", "Kisho Ninja", 7680, 0},
+    {"ImgCavKatana", "Katana Cavalry", 8760, 0},
+    {"ImgLightCav", "Light Cavalry", 9720, 0},
+    {"ImgCavSpearYari", "Yari Cavalry", 10680, 0},
+    {"ImgCavBow", "Bow Cavalry", 11640, 0},
+    {"ImgGreatGuard", "Great Guard", 12600, 0},
+    {"ImgAshBomb", "Fire Bomb Throwers", 13560, 0},
+    {"ImgArty", "European Cannons", 14520, 0},
+    {"ImgMagonel", "Fire Mangonels", 15480, 0},
+    {"ImgAshBow", "Bow Ashigaru", 9720, 1800},
+    {"ImgAshGun", "Matchlock Ashigaru", 10680, 1800},
+    {"ImgSamBow", "Bow Samurai", 11640, 1800},
+    {"ImgSamGun", "Matchlock Samurai", 12600, 1800},
+    {"ImgMonkGun", "Matchlock Warrior Monks", 13560, 1800},
+    {"ImgBowMonk", "Bow Warrior Monks", 14520, 1800},
+    {"ImgRockets", "Fire Rockets", 15480, 1800},
+    {"ImgSamRetainers", "Samurai Retainers", 10680, 3600},
+    {"ImgKatanaRonin", "Katana Ronin", 11640, 3600},
+    {"ImgYariRonin", "Yari Ronin", 12600, 3600},
+    {"ImageBowHero", "Bow Hero", 13560, 3600},
+    {"ImgKatanaHero", "Katana Hero", 14520, 3600},
+    {"ImgYariHero", "Yari Hero", 15480, 3600},
+}};
+
+QString text(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+QRect pixels(int left, int top, int width, int height) {
+    return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
+}
+
+QFont fontFor(const ControlSpec& spec) {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(spec.pointSize);
+    const bool bold =
+        spec.look == Look::Button || spec.look == Look::Heading || spec.look == Look::Note;
+    font.setBold(bold);
+    font.setUnderline(spec.underlined);
+    return font;
+}
+
+void styleLabel(QLabel& label, Look look) {
+    switch (look) {
+    case Look::Button:
+        label.setAlignment(Qt::AlignCenter);
+        label.setStyleSheet(QStringLiteral(
+            "QLabel { color: rgb(255,255,255); background: rgb(0,0,0); border: 1px solid "
+            "rgb(128,128,128); }"));
+        break;
+    case Look::Heading:
+        label.setAlignment(Qt::AlignCenter);
+        label.setStyleSheet(
+            QStringLiteral("QLabel { color: rgb(0,0,0); background: transparent; }"));
+        break;
+    case Look::Note:
+        label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label.setWordWrap(true);
+        label.setStyleSheet(
+            QStringLiteral("QLabel { color: rgb(0,0,0); background: transparent; }"));
+        break;
+    default:
+        break;
+    }
+}
+
+QWidget* createLine(const ControlSpec& spec, QWidget& form) {
+    constexpr int Thickness = 5;
+    auto* line = new QWidget(&form);
+    const int x1 = twipsToPixels(std::min(spec.left, spec.width));
+    const int x2 = twipsToPixels(std::max(spec.left, spec.width));
+    const int y1 = twipsToPixels(std::min(spec.top, spec.height));
+    const int y2 = twipsToPixels(std::max(spec.top, spec.height));
+    line->setGeometry(x1 - Thickness / 2, y1 - Thickness / 2, x2 - x1 + Thickness,
+                      y2 - y1 + Thickness);
+    line->setAutoFillBackground(true);
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    line->setPalette(palette);
+    line->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return line;
+}
+
+QWidget* createControl(const ControlSpec& spec, QWidget& form) {
+    QWidget* widget = nullptr;
+    switch (spec.kind) {
+    case Kind::DropDown: {
+        auto* combo = new QComboBox(&form);
+        combo->setEditable(false);
+        if (spec.look == Look::DarkDropDown) {
+            QPalette palette = combo->palette();
+            for (const auto role : {QPalette::Base, QPalette::Button, QPalette::Window})
+                palette.setColor(role, Qt::black);
+            for (const auto role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
+                palette.setColor(role, Qt::white);
+            combo->setPalette(palette);
+        } else {
+            for (const std::string_view faction : setup::FactionList)
+                combo->addItem(text(faction));
+        }
+        combo->setCurrentIndex(-1);
+        combo->setFocusPolicy(Qt::StrongFocus);
+        widget = combo;
+        break;
+    }
+    case Kind::List: {
+        auto* list = new QListWidget(&form);
+        list->setFocusPolicy(Qt::StrongFocus);
+        widget = list;
+        break;
+    }
+    case Kind::Label: {
+        auto* label = new ClickableLabel(text(spec.text), &form);
+        styleLabel(*label, spec.look);
+        widget = label;
+        break;
+    }
+    case Kind::Picture: {
+        auto* picture = new PictureLabel(text(spec.text), PictureLabel::Fit::Stretch, &form);
+        picture->setBorder(spec.look == Look::FramedCrest);
+        widget = picture;
+        break;
+    }
+    case Kind::Line:
+        return createLine(spec, form);
+    }
+    if (spec.pointSize > 0)
+        widget->setFont(fontFor(spec));
+    widget->setGeometry(pixels(spec.left, spec.top, spec.width, spec.height));
+    return widget;
+}
+
+} // namespace
+
+std::span<const ControlSpec> controlInventory() {
+    return Controls;
+}
+
+QString unitArtPath(std::string_view picture) {
+    return QStringLiteral(":/art/units/") + text(picture) + QStringLiteral(".svg");
+}
+
+void createControls(QWidget& form) {
+    for (const ControlSpec& spec : controlInventory()) {
+        QWidget* widget = createControl(spec, form);
+        widget->setObjectName(text(spec.name));
+        if (!spec.tooltip.empty())
+            widget->setToolTip(text(spec.tooltip));
+        widget->setVisible(spec.visibleAtCreation);
+    }
+    for (const UnitPicture& unit : UnitPictures) {
+        const bool yariRonin = unit.name == "ImgYariRonin";
+        auto* picture = new PictureLabel(
+            unitArtPath(unit.name),
+            yariRonin ? PictureLabel::Fit::Stretch : PictureLabel::Fit::Unscaled, &form);
+        picture->setObjectName(text(unit.name));
+        picture->setToolTip(text(unit.readableName));
+        picture->setBorder(true);
+        picture->setGeometry(pixels(
+            unit.left, unit.top, yariRonin ? YariRoninWidth : UnitPictureWidth, UnitPictureHeight));
+        picture->setVisible(true);
+    }
+    // Drop-downs and lists stay above labels, pictures and lines.
+    for (QWidget* child : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (qobject_cast<QComboBox*>(child) || qobject_cast<QListWidget*>(child))
+            child->raise();
+    }
+}
+
+} // namespace torivane::ui

@@ -1,0 +1,42 @@
+#include "WindowHost.h"
+
+namespace torivane::ui {
+
+WindowHost::WindowHost(setup::BattleSetup& setup, const WindowServices& services)
+    : m_setup(setup)
+    , m_services(services) {}
+
+WindowHost::~WindowHost() {
+    delete m_window;
+}
+
+FormMain* WindowHost::createWindow() {
+    auto* window = new FormMain(m_setup, m_services);
+    connect(window, &FormMain::resetRequested, this, &WindowHost::reset);
+    window->placeOnScreen();
+    window->show();
+    window->activateWindow();
+    return window;
+}
+
+void WindowHost::start() {
+    m_window = createWindow();
+}
+
+void WindowHost::reset() {
+    // Everything shown in the old window goes with it. The new one is shown before the old
+    // one goes, so the tool never has no window at all.
+    FormMain* old = m_window;
+    if (old)
+        old->setEnabled(false);
+    m_window = createWindow();
+    if (old) {
+        old->hide();
+        old->deleteLater();
+    }
+    m_window->setEnabled(true);
+    setup::clearRosters(m_setup);
+    Q_EMIT windowRecreated(m_window);
+}
+
+} // namespace torivane::ui
