@@ -56,7 +56,7 @@ asan)
 run)
     build="$root/build-run"
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTORIVANE_BENCHMARKS=OFF
-    cmake --build "$build" -j "$jobs"
+    cmake --build "$build" -j "$jobs" --target torivane
     exec "$build/demo/torivane"
     ;;
 *)
