@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QSvgRenderer>
 
 #include <memory>
@@ -23,8 +24,28 @@ QSvgRenderer* renderer(const QString& resource) {
 } // namespace
 
 void paintArt(QPainter& painter, const QString& resource, const QRectF& target) {
-    if (QSvgRenderer* svg = renderer(resource))
-        svg->render(&painter, target);
+    QSvgRenderer* svg = renderer(resource);
+    if (!svg || target.isEmpty())
+        return;
+    // Each picture is drawn once per size and screen scale, then reused at every repaint.
+    static QHash<QString, QPixmap> drawn;
+    const qreal scale = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const QSize pixels = (target.size() * scale).toSize();
+    const QString key = resource + QLatin1Char('@') + QString::number(pixels.width()) +
+                        QLatin1Char('x') + QString::number(pixels.height());
+    auto it = drawn.find(key);
+    if (it == drawn.end()) {
+        QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter imagePainter(&image);
+        imagePainter.setRenderHint(QPainter::Antialiasing);
+        svg->render(&imagePainter);
+        imagePainter.end();
+        QPixmap pixmap = QPixmap::fromImage(image);
+        pixmap.setDevicePixelRatio(scale);
+        it = drawn.insert(key, pixmap);
+    }
+    painter.drawPixmap(target.topLeft(), it.value());
 }
 
 QSize artSize(const QString& resource) {

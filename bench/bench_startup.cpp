@@ -1,0 +1,78 @@
+// Start-up time and peak memory of the tool's window beside a bare window of the same size.
+//   bench_startup bare|tool
+// Prints the time from main() until the window is on screen and painted, and the peak
+// resident memory; bench/startup.sh runs both modes repeatedly and reports the medians.
+#include "RandomSource.h"
+#include "Services.h"
+#include "WindowHost.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <QWindow>
+
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+class NoMessages final : public torivane::platform::MessageBoxes {
+public:
+    void show(const torivane::platform::Message&) override {}
+};
+
+class NoFileManager final : public torivane::platform::FileManager {
+public:
+    void openFolder(const QString&) override {}
+};
+
+void waitUntilPainted(QWidget& window) {
+    while (!window.windowHandle() || !window.windowHandle()->isExposed())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    window.repaint();
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    const auto start = std::chrono::steady_clock::now();
+    const bool tool = argc > 1 && std::strcmp(argv[1], "tool") == 0;
+    QApplication app(argc, argv);
+
+    QTemporaryDir dataFolder;
+    torivane::setup::BattleSetup battle;
+    NoMessages messages;
+    NoFileManager fileManager;
+    torivane::platform::SystemLoginName login;
+    torivane::platform::ClockSeededRandom random;
+    std::unique_ptr<torivane::ui::WindowHost> host;
+    std::unique_ptr<QWidget> bare;
+    QWidget* window = nullptr;
+    if (tool) {
+        host = std::make_unique<torivane::ui::WindowHost>(
+            battle,
+            torivane::ui::WindowServices{messages, fileManager, login, random, dataFolder.path()});
+        host->start();
+        window = host->window();
+    } else {
+        bare = std::make_unique<QWidget>();
+        bare->setWindowTitle(QStringLiteral("Torivane"));
+        bare->setFixedSize(1098, 597);
+        bare->show();
+        window = bare.get();
+    }
+    waitUntilPainted(*window);
+
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("%s startup_ms=%.1f peak_rss_kb=%ld\n", tool ? "tool" : "bare", ms,
+                usage.ru_maxrss);
+    return 0;
+}
