@@ -6,6 +6,7 @@
 
 #include "support/Battles.h"
 #include "support/FakeRandom.h"
+#include "support/Files.h"
 #include "support/Golden.h"
 #include "support/Unprivileged.h"
 
@@ -34,17 +35,6 @@ setup::BattleSetup exampleBattle() {
                        QStringLiteral("ImgAshGun")});
 }
 
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
 QStringList entries(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
                                   QDir::Name);
@@ -55,18 +45,8 @@ struct OutputFolder {
     QTemporaryDir dir;
     QString path() const { return dir.path(); }
     QString file(const QString& name) const { return dir.filePath(name); }
-    OutputFolder() {
-        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
-                                              QFile::ReadOther | QFile::ExeOther |
-                                              QFile::ReadGroup | QFile::ExeGroup);
-    }
-    void setWritable(bool writable) const {
-        QFile::Permissions permissions = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
-                                         QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
-        if (writable)
-            permissions |= QFile::WriteOwner;
-        QFile::setPermissions(dir.path(), permissions);
-    }
+    OutputFolder() { setWritable(true); }
+    void setWritable(bool writable) const { setFolderWritable(dir.path(), writable); }
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "BattleDocument.h"
 #include "GenerationDriver.h"
 
+#include "support/Files.h"
 #include "support/Golden.h"
 #include "support/UiHarness.h"
 #include "support/Unprivileged.h"
@@ -20,26 +21,6 @@ const Message Done{QStringLiteral("XML FILE CREATED!"), QStringLiteral("Done"), 
 Message fileMissing(const char* archive) {
     return {QStringLiteral("Your %1 file is missing!").arg(QLatin1String(archive)),
             QStringLiteral("File Missing"), MessageIcon::Exclamation};
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
-    file.write(bytes);
-}
-
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-// Folders that an ordinary user may read but not change.
-void setWritable(const QString& folder, bool writable) {
-    QFile::Permissions permissions = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
-                                     QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
-    if (writable)
-        permissions |= QFile::WriteOwner;
-    QFile::setPermissions(folder, permissions);
 }
 
 // The template archives in the tool's folder, each with its own content.
@@ -226,12 +207,12 @@ private Q_SLOTS:
         writeFile(tool.dataFile(QStringLiteral("NightTime.pack")), "held by the game");
         tool.start();
         composeBattle(tool, QStringLiteral("Castle Siege"));
-        setWritable(tool.dataFolder(), false);
+        setFolderWritable(tool.dataFolder(), false);
         {
             Unprivileged user;
             tool.click("LabelNext");
         }
-        setWritable(tool.dataFolder(), true);
+        setFolderWritable(tool.dataFolder(), true);
         QCOMPARE(tool.messages.shown.size(), 1);
         const Message& error = tool.messages.shown.first();
         QCOMPARE(error.title, QStringLiteral("Error"));
@@ -245,12 +226,12 @@ private Q_SLOTS:
     void customMapThatCannotBeDeletedAtLoad() {
         UiHarness tool;
         writeFile(tool.dataFile(QStringLiteral("CustomMap.pack")), "custom");
-        setWritable(tool.dataFolder(), false);
+        setFolderWritable(tool.dataFolder(), false);
         {
             Unprivileged user;
             tool.start();
         }
-        setWritable(tool.dataFolder(), true);
+        setFolderWritable(tool.dataFolder(), true);
         QCOMPARE(tool.messages.shown.size(), 1);
         QCOMPARE(tool.messages.shown.first().title, QStringLiteral("Error"));
         QVERIFY(tool.messages.shown.first().text.contains(QStringLiteral("CustomMap.pack")));
