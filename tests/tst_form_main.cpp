@@ -102,19 +102,19 @@ private Q_SLOTS:
         UiHarness tool;
         tool.start();
         std::set<QString> names;
-        for (const ui::ControlSpec& spec : ui::controlInventory()) {
-            const QString name = QString::fromLatin1(spec.name.data(), qsizetype(spec.name.size()));
+        for (const ui::ControlRow& row : ui::controlInventory()) {
+            const QString name = QString::fromLatin1(row.name.data(), qsizetype(row.name.size()));
             names.insert(name);
             QWidget* control = tool.widget(name.toLatin1().constData());
             QVERIFY2(control, qPrintable(name));
-            if (spec.kind == ui::Kind::Label && !name.startsWith(QLatin1String("LabelTip")))
+            if (row.kind == ui::Kind::Label && !name.startsWith(QLatin1String("LabelTip")))
                 QCOMPARE(tool.caption(name.toLatin1().constData()),
-                         QString::fromLatin1(spec.text.data(), qsizetype(spec.text.size())));
-            if (spec.kind != ui::Kind::Line && name != QLatin1String("ListBad") &&
+                         QString::fromLatin1(row.text.data(), qsizetype(row.text.size())));
+            if (row.kind != ui::Kind::Line && name != QLatin1String("ListBad") &&
                 name != QLatin1String("LabelYou") && name != QLatin1String("LabelEnemy"))
                 QCOMPARE(control->geometry(),
-                         QRect(twipsToPixels(spec.left), twipsToPixels(spec.top),
-                               twipsToPixels(spec.width), twipsToPixels(spec.height)));
+                         QRect(twipsToPixels(row.left), twipsToPixels(row.top),
+                               twipsToPixels(row.width), twipsToPixels(row.height)));
         }
         QCOMPARE(names.size(), 29u);
         for (const setup::UnitType& unit : setup::UnitCatalogue) {

@@ -22,7 +22,7 @@ constexpr std::string_view CreditNote =
     "Thanks to Hanzo Kaneda for the extra units.                                        "
     "Units in the game may not resemble the final product of the game's maker.";
 
-constexpr ControlSpec Controls[] = {
+constexpr ControlRow Controls[] = {
     {"ComboFaction2", Kind::DropDown, Look::Plain, Medium, "", 5880, 4680, 2655, 420, false},
     {"ComboFaction1", Kind::DropDown, Look::Plain, Medium, "", 5880, 3840, 2655, 420, false},
     {"ListBad", Kind::List, Look::Plain, Small, "", 5760, 9360, 3615, 3870, false},
@@ -116,13 +116,13 @@ QRect pixels(int left, int top, int width, int height) {
     return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
 }
 
-QFont fontFor(const ControlSpec& spec) {
+QFont fontFor(const ControlRow& row) {
     QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(spec.pointSize);
+    font.setPointSizeF(row.pointSize);
     const bool bold =
-        spec.look == Look::Button || spec.look == Look::Heading || spec.look == Look::Note;
+        row.look == Look::Button || row.look == Look::Heading || row.look == Look::Note;
     font.setBold(bold);
-    font.setUnderline(spec.underlined);
+    font.setUnderline(row.underlined);
     return font;
 }
 
@@ -150,13 +150,13 @@ void styleLabel(QLabel& label, Look look) {
     }
 }
 
-QWidget* createLine(const ControlSpec& spec, QWidget& form) {
+QWidget* createLine(const ControlRow& row, QWidget& form) {
     constexpr int Thickness = 5;
     auto* line = new QWidget(&form);
-    const int x1 = twipsToPixels(std::min(spec.left, spec.width));
-    const int x2 = twipsToPixels(std::max(spec.left, spec.width));
-    const int y1 = twipsToPixels(std::min(spec.top, spec.height));
-    const int y2 = twipsToPixels(std::max(spec.top, spec.height));
+    const int x1 = twipsToPixels(std::min(row.left, row.width));
+    const int x2 = twipsToPixels(std::max(row.left, row.width));
+    const int y1 = twipsToPixels(std::min(row.top, row.height));
+    const int y2 = twipsToPixels(std::max(row.top, row.height));
     line->setGeometry(x1 - Thickness / 2, y1 - Thickness / 2, x2 - x1 + Thickness,
                       y2 - y1 + Thickness);
     line->setAutoFillBackground(true);
@@ -167,13 +167,13 @@ QWidget* createLine(const ControlSpec& spec, QWidget& form) {
     return line;
 }
 
-QWidget* createControl(const ControlSpec& spec, QWidget& form) {
+QWidget* createControl(const ControlRow& row, QWidget& form) {
     QWidget* widget = nullptr;
-    switch (spec.kind) {
+    switch (row.kind) {
     case Kind::DropDown: {
         auto* combo = new QComboBox(&form);
         combo->setEditable(false);
-        if (spec.look == Look::DarkDropDown) {
+        if (row.look == Look::DarkDropDown) {
             QPalette palette = combo->palette();
             for (const auto role : {QPalette::Base, QPalette::Button, QPalette::Window})
                 palette.setColor(role, Qt::black);
@@ -196,29 +196,29 @@ QWidget* createControl(const ControlSpec& spec, QWidget& form) {
         break;
     }
     case Kind::Label: {
-        auto* label = new ClickableLabel(text(spec.text), &form);
-        styleLabel(*label, spec.look);
+        auto* label = new ClickableLabel(text(row.text), &form);
+        styleLabel(*label, row.look);
         widget = label;
         break;
     }
     case Kind::Picture: {
-        auto* picture = new PictureLabel(text(spec.text), PictureLabel::Fit::Stretch, &form);
-        picture->setBorder(spec.look == Look::FramedCrest);
+        auto* picture = new PictureLabel(text(row.text), PictureLabel::Fit::Stretch, &form);
+        picture->setBorder(row.look == Look::FramedCrest);
         widget = picture;
         break;
     }
     case Kind::Line:
-        return createLine(spec, form);
+        return createLine(row, form);
     }
-    if (spec.pointSize > 0)
-        widget->setFont(fontFor(spec));
-    widget->setGeometry(pixels(spec.left, spec.top, spec.width, spec.height));
+    if (row.pointSize > 0)
+        widget->setFont(fontFor(row));
+    widget->setGeometry(pixels(row.left, row.top, row.width, row.height));
     return widget;
 }
 
 } // namespace
 
-std::span<const ControlSpec> controlInventory() {
+std::span<const ControlRow> controlInventory() {
     return Controls;
 }
 
@@ -227,12 +227,12 @@ QString unitArtPath(std::string_view picture) {
 }
 
 void createControls(QWidget& form) {
-    for (const ControlSpec& spec : controlInventory()) {
-        QWidget* widget = createControl(spec, form);
-        widget->setObjectName(text(spec.name));
-        if (!spec.tooltip.empty())
-            widget->setToolTip(text(spec.tooltip));
-        widget->setVisible(spec.visibleAtCreation);
+    for (const ControlRow& row : controlInventory()) {
+        QWidget* widget = createControl(row, form);
+        widget->setObjectName(text(row.name));
+        if (!row.tooltip.empty())
+            widget->setToolTip(text(row.tooltip));
+        widget->setVisible(row.visibleAtCreation);
     }
     for (const UnitPicture& unit : UnitPictures) {
         const bool yariRonin = unit.name == "ImgYariRonin";

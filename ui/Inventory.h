@@ -27,7 +27,7 @@ enum class Look {
     UnitPicture,  // a unit portrait, unscaled, with a thin frame
 };
 
-struct ControlSpec {
+struct ControlRow {
     std::string_view name;
     Kind kind;
     Look look;
@@ -40,7 +40,7 @@ struct ControlSpec {
 };
 
 // Every control of the main window in the order the window creates them.
-std::span<const ControlSpec> controlInventory();
+std::span<const ControlRow> controlInventory();
 
 // Creates the controls of the inventory as children of `form`, each with its name as
 // objectName, its text, geometry, look and visibility at creation.
