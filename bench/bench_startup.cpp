@@ -11,7 +11,9 @@
 #include <QWidget>
 #include <QWindow>
 
+#ifdef Q_OS_UNIX
 #include <sys/resource.h>
+#endif
 
 #include <chrono>
 #include <cstdio>
@@ -70,9 +72,12 @@ int main(int argc, char* argv[]) {
 
     const double ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    long peakKb = 0;
+#ifdef Q_OS_UNIX
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("%s startup_ms=%.1f peak_rss_kb=%ld\n", tool ? "tool" : "bare", ms,
-                usage.ru_maxrss);
+    peakKb = usage.ru_maxrss;
+#endif
+    std::printf("%s startup_ms=%.1f peak_rss_kb=%ld\n", tool ? "tool" : "bare", ms, peakKb);
     return 0;
 }

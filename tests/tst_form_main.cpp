@@ -177,6 +177,10 @@ private Q_SLOTS:
         QCOMPARE(sorted(visibleScreenControls(tool)), sorted(FactionScreen));
         tool.choose("ComboFaction1", QStringLiteral("oda"));
         tool.choose("ComboFaction2", QStringLiteral("uesugi"));
+        // Only the drop-downs and lists take the focus: TAB goes from one faction to the other.
+        tool.widget("ComboFaction1")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), tool.widget("ComboFaction2"));
 
         tool.click("LabelFac");
         QCOMPARE(tool.caption("LabelFac"), QStringLiteral("Select Factions"));
