@@ -173,6 +173,8 @@ QWidget* createControl(const ControlRow& row, QWidget& form) {
     case Kind::DropDown: {
         auto* combo = new QComboBox(&form);
         combo->setEditable(false);
+        // The font first: a change of font afterwards lays all the entries out again.
+        combo->setFont(fontFor(row));
         if (row.look == Look::DarkDropDown) {
             QPalette palette = combo->palette();
             for (const auto role : {QPalette::Base, QPalette::Button, QPalette::Window})
