@@ -32,7 +32,7 @@ struct ControlRow {
     Kind kind;
     Look look;
     double pointSize;
-    std::string_view text;        // caption, tooltip of a unit picture, or image resource
+    std::string_view text;        // a label's caption, or a side picture's image resource
     int left, top, width, height; // a line's two ends instead: x1, y1, x2, y2
     bool visibleAtCreation;
     bool underlined = false;

@@ -36,7 +36,6 @@ void WindowHost::reset() {
     }
     m_window->setEnabled(true);
     setup::clearRosters(m_setup);
-    Q_EMIT windowRecreated(m_window);
 }
 
 } // namespace torivane::ui

@@ -19,9 +19,6 @@ public:
     void start();
     FormMain* window() const { return m_window; }
 
-Q_SIGNALS:
-    void windowRecreated(torivane::ui::FormMain* window);
-
 private:
     FormMain* createWindow();
     void reset();
