@@ -8,45 +8,81 @@
 
 namespace torivane::setup {
 
-// What a click on a unit picture adds to an army.
+// One unit type: what a click on its picture adds to an army, and how the picture looks and
+// where it stands. Everything that knows about units reads this table: the army rules, the
+// window's pictures and tooltips, the art build and the reader of battle files.
 struct UnitType {
     std::string_view Picture; // name of the picture control on the army screen
     std::string_view UnitKey;
     std::int16_t UnitSoldiers;
     std::string_view UnitCategory;
+    std::string_view ReadableName; // what the player reads in tooltips and accessible names
+    std::string_view Art;          // the portrait, a path under the art folder without extension
+    int ArtWidth, ArtHeight;       // the portrait's size in pixels at 100 % scale
+    int Left, Top;                 // the picture's place on the window, in twips
 };
 
 inline constexpr std::array<UnitType, 30> UnitCatalogue{{
-    {"ImgAshKatana", "Inf_Sword_Katana_Ashigaru", 200, "infantry_melee"},
-    {"ImgCavBow", "Cav_Missile_Bow_Cavalry", 80, "cavalry"},
-    {"ImgGreatGuard", "Cav_Spear_Great_Guard", 80, "cavalry"},
-    {"ImgKatanaHero", "Inf_Sword_Katana_Hero", 40, "infantry_melee"},
-    {"ImgKatanaRonin", "Inf_Sword_Katana_Ronin", 200, "infantry_melee"},
-    {"ImgLightCav", "Cav_Spear_Light_Cavalry", 80, "cavalry"},
-    {"ImgRockets", "Art_Large_Shafted_Fire_Rockets_Hojo", 40, "infantry_ranged"},
-    {"ImgSamRetainers", "Inf_Sword_Samurai_Retainers", 200, "infantry_melee"},
-    {"ImgYariHero", "Inf_Spear_Yari_Hero", 40, "infantry_melee"},
-    {"ImgYariRonin", "Inf_Spear_Yari_Ronin", 200, "infantry_melee"},
-    {"ImgAshBomb", "Inf_Special_Fire_Bomb_Throwers", 120, "infantry_ranged"},
-    {"ImgCavKatana", "Cav_Sword_Katana_Cavalry", 80, "cavalry"},
-    {"ImgCavSpearYari", "Cav_Spear_Yari_Cavalry", 80, "cavalry"},
-    {"ImgMagonel", "Art_Fire_Projecting_Mangonels", 40, "infantry"},
-    {"ImgOnaBusshi", "Inf_Heavy_Onna_Bushi", 160, "infantry_melee"},
-    {"ImgMonkGun", "Inf_Missile_Matchlock_Warrior_Monks", 120, "infantry_ranged"},
-    {"ImgNinja", "Inf_Special_Kisho_Ninjas", 60, "infantry_melee"},
-    {"ImgBowMonk", "Inf_Missile_Bow_Warrior_Monks", 120, "infantry_ranged"},
-    {"ImgSamBow", "Inf_Missile_Bow_Samurai", 120, "infantry_ranged"},
-    {"ImgSamGun", "Inf_Missile_Matchlock_Samurai", 160, "infantry_ranged"},
-    {"ImgSamKatana", "Inf_Sword_Katana_Samurai", 160, "infantry_melee"},
-    {"ImgSamNaginata", "Inf_Heavy_Naginata_Samurai", 160, "infantry_melee"},
-    {"ImgSamNodachi", "Inf_Sword_Nodachi_Samurai", 160, "infantry_melee"},
-    {"ImgSamYari", "Inf_Spear_Yari_Samurai", 160, "infantry_melee"},
-    {"ImgMonkWarrior", "Inf_Heavy_Naginata_Warrior_Monks", 160, "infantry_melee"},
-    {"ImgArty", "Art_European_Cannons", 40, "infantry"},
-    {"ImgAshBow", "Inf_Missile_Bow_Ashigaru", 160, "infantry_ranged"},
-    {"ImgAshGun", "Inf_Missile_Matchlock_Ashigaru", 160, "infantry_ranged"},
-    {"ImgAshSpear", "Inf_Spear_Yari_Ashigaru", 200, "infantry_melee"},
-    {"ImageBowHero", "Inf_Missile_Bow_Hero", 40, "infantry_ranged"},
+    {"ImgAshKatana", "Inf_Sword_Katana_Ashigaru", 200, "infantry_melee", "Katana Ashigaru",
+     "units/ImgAshKatana", 64, 118, 0, 0},
+    {"ImgCavBow", "Cav_Missile_Bow_Cavalry", 80, "cavalry", "Bow Cavalry", "units/ImgCavBow", 64,
+     118, 11640, 0},
+    {"ImgGreatGuard", "Cav_Spear_Great_Guard", 80, "cavalry", "Great Guard", "units/ImgGreatGuard",
+     64, 118, 12600, 0},
+    {"ImgKatanaHero", "Inf_Sword_Katana_Hero", 40, "infantry_melee", "Katana Hero",
+     "units/ImgKatanaHero", 64, 118, 14520, 3600},
+    {"ImgKatanaRonin", "Inf_Sword_Katana_Ronin", 200, "infantry_melee", "Katana Ronin",
+     "units/ImgKatanaRonin", 64, 118, 11640, 3600},
+    {"ImgLightCav", "Cav_Spear_Light_Cavalry", 80, "cavalry", "Light Cavalry", "units/ImgLightCav",
+     64, 118, 9720, 0},
+    {"ImgRockets", "Art_Large_Shafted_Fire_Rockets_Hojo", 40, "infantry_ranged", "Fire Rockets",
+     "units/ImgRockets", 64, 118, 15480, 1800},
+    {"ImgSamRetainers", "Inf_Sword_Samurai_Retainers", 200, "infantry_melee", "Samurai Retainers",
+     "units/ImgSamRetainers", 64, 118, 10680, 3600},
+    {"ImgYariHero", "Inf_Spear_Yari_Hero", 40, "infantry_melee", "Yari Hero", "units/ImgYariHero",
+     64, 118, 15480, 3600},
+    {"ImgYariRonin", "Inf_Spear_Yari_Ronin", 200, "infantry_melee", "Yari Ronin",
+     "units/ImgYariRonin", 81, 118, 12600, 3600},
+    {"ImgAshBomb", "Inf_Special_Fire_Bomb_Throwers", 120, "infantry_ranged", "Fire Bomb Throwers",
+     "units/ImgAshBomb", 64, 118, 13560, 0},
+    {"ImgCavKatana", "Cav_Sword_Katana_Cavalry", 80, "cavalry", "Katana Cavalry",
+     "units/ImgCavKatana", 64, 118, 8760, 0},
+    {"ImgCavSpearYari", "Cav_Spear_Yari_Cavalry", 80, "cavalry", "Yari Cavalry",
+     "units/ImgCavSpearYari", 64, 118, 10680, 0},
+    {"ImgMagonel", "Art_Fire_Projecting_Mangonels", 40, "infantry", "Fire Mangonels",
+     "units/ImgMagonel", 64, 118, 15480, 0},
+    {"ImgOnaBusshi", "Inf_Heavy_Onna_Bushi", 160, "infantry_melee", "Onna-Bushi",
+     "units/ImgOnaBusshi", 64, 118, 6720, 0},
+    {"ImgMonkGun", "Inf_Missile_Matchlock_Warrior_Monks", 120, "infantry_ranged",
+     "Matchlock Warrior Monks", "units/ImgMonkGun", 64, 118, 13560, 1800},
+    {"ImgNinja", "Inf_Special_Kisho_Ninjas", 60, "infantry_melee", "Kisho Ninja", "units/ImgNinja",
+     64, 118, 7680, 0},
+    {"ImgBowMonk", "Inf_Missile_Bow_Warrior_Monks", 120, "infantry_ranged", "Bow Warrior Monks",
+     "units/ImgBowMonk", 64, 118, 14520, 1800},
+    {"ImgSamBow", "Inf_Missile_Bow_Samurai", 120, "infantry_ranged", "Bow Samurai",
+     "units/ImgSamBow", 64, 118, 11640, 1800},
+    {"ImgSamGun", "Inf_Missile_Matchlock_Samurai", 160, "infantry_ranged", "Matchlock Samurai",
+     "units/ImgSamGun", 64, 118, 12600, 1800},
+    {"ImgSamKatana", "Inf_Sword_Katana_Samurai", 160, "infantry_melee", "Katana Samurai",
+     "units/ImgSamKatana", 64, 118, 1920, 0},
+    {"ImgSamNaginata", "Inf_Heavy_Naginata_Samurai", 160, "infantry_melee", "Naginata Samurai",
+     "units/ImgSamNaginata", 64, 118, 3840, 0},
+    {"ImgSamNodachi", "Inf_Sword_Nodachi_Samurai", 160, "infantry_melee", "Nodachi Samurai",
+     "units/ImgSamNodachi", 64, 118, 4800, 0},
+    {"ImgSamYari", "Inf_Spear_Yari_Samurai", 160, "infantry_melee", "Yari Samurai",
+     "units/ImgSamYari", 64, 118, 2880, 0},
+    {"ImgMonkWarrior", "Inf_Heavy_Naginata_Warrior_Monks", 160, "infantry_melee",
+     "Naginata Warrior Monks", "units/ImgMonkWarrior", 64, 118, 5760, 0},
+    {"ImgArty", "Art_European_Cannons", 40, "infantry", "European Cannons", "units/ImgArty", 64,
+     118, 14520, 0},
+    {"ImgAshBow", "Inf_Missile_Bow_Ashigaru", 160, "infantry_ranged", "Bow Ashigaru",
+     "units/ImgAshBow", 64, 118, 9720, 1800},
+    {"ImgAshGun", "Inf_Missile_Matchlock_Ashigaru", 160, "infantry_ranged", "Matchlock Ashigaru",
+     "units/ImgAshGun", 64, 118, 10680, 1800},
+    {"ImgAshSpear", "Inf_Spear_Yari_Ashigaru", 200, "infantry_melee", "Yari Ashigaru",
+     "units/ImgAshSpear", 64, 118, 960, 0},
+    {"ImageBowHero", "Inf_Missile_Bow_Hero", 40, "infantry_ranged", "Bow Hero",
+     "units/ImageBowHero", 64, 118, 13560, 3600},
 }};
 
 // Offered, in this order, by both faction drop-downs.

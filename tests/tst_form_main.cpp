@@ -70,8 +70,8 @@ private Q_SLOTS:
         QVERIFY(tool.visible("LabelAbout"));
         QVERIFY(tool.visible("LabelTip"));
         QVERIFY(tool.caption("LabelTip").isEmpty());
-        for (const char* picture : UnitPictureNames)
-            QVERIFY2(tool.visible(picture), picture);
+        for (const QString& picture : unitPictureNames())
+            QVERIFY2(tool.form()->findChild<QWidget*>(picture)->isVisible(), qPrintable(picture));
         for (const char* line : {"Line1", "Line2", "Line3", "Line4", "Line6"})
             QVERIFY2(tool.visible(line), line);
 

@@ -57,9 +57,7 @@ private Q_SLOTS:
         UiHarness tool;
         tool.start();
         QRandomGenerator random(20261213);
-        QStringList clickables;
-        for (const char* name : UnitPictureNames)
-            clickables << QLatin1String(name);
+        QStringList clickables = unitPictureNames();
         for (const char* name : OtherClickables)
             clickables << QLatin1String(name);
 

@@ -5,6 +5,7 @@
 #include "BattleSetup.h"
 #include "FormMain.h"
 #include "Services.h"
+#include "Tables.h"
 #include "WindowHost.h"
 
 #include <QComboBox>
@@ -103,13 +104,12 @@ public:
     std::unique_ptr<ui::WindowHost> host;
 };
 
-inline const char* const UnitPictureNames[] = {
-    "ImgAshKatana",   "ImgAshSpear",     "ImgSamKatana", "ImgSamYari",    "ImgSamNaginata",
-    "ImgSamNodachi",  "ImgMonkWarrior",  "ImgOnaBusshi", "ImgNinja",      "ImgCavKatana",
-    "ImgLightCav",    "ImgCavSpearYari", "ImgCavBow",    "ImgGreatGuard", "ImgAshBomb",
-    "ImgArty",        "ImgMagonel",      "ImgAshBow",    "ImgAshGun",     "ImgSamBow",
-    "ImgSamGun",      "ImgMonkGun",      "ImgBowMonk",   "ImgRockets",    "ImgSamRetainers",
-    "ImgKatanaRonin", "ImgYariRonin",    "ImageBowHero", "ImgKatanaHero", "ImgYariHero",
-};
+// The names of the 30 unit pictures, in the unit table's order.
+inline QStringList unitPictureNames() {
+    QStringList names;
+    for (const setup::UnitType& unit : setup::UnitCatalogue)
+        names << setup::toQString(unit.Picture);
+    return names;
+}
 
 } // namespace torivane::tests
