@@ -1,17 +1,29 @@
 #!/usr/bin/env bash
-# Medians of start-up time and peak memory, the tool's window against a bare window.
-#   bench/startup.sh BUILD_DIR [RUNS]   (needs a display, e.g. under xvfb-run)
+# Medians of start-up time and peak memory: the tool's window against a bare window of the same
+# size, run alternately so that both see the same machine.
+#   bench/startup.sh BUILD_DIR [RUNS] [SCALE]   (needs a display, e.g. under xvfb-run)
+# SCALE is the screen scale as a factor (2 for 200 %); the default is 1.
 set -euo pipefail
 bin="$1/bench/bench_startup"
 runs=${2:-15}
+scale=${3:-1}
+export QT_SCALE_FACTOR="$scale"
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+declare -A out
+for _ in $(seq "$runs"); do
+    for mode in bare tool; do
+        s=$(date +%s%N)
+        line=$("$bin" "$mode")
+        e=$(date +%s%N)
+        out[$mode]+="$line process_ms=$(((e - s) / 1000000))"$'\n'
+    done
+done
 for mode in bare tool; do
-    out=$(for _ in $(seq "$runs"); do
-        s=$(date +%s%N); line=$("$bin" "$mode"); e=$(date +%s%N)
-        echo "$line process_ms=$(( (e - s) / 1000000 ))"
-    done)
-    in=$(sed 's/.*startup_ms=\([0-9.]*\).*/\1/' <<<"$out" | median)
-    proc=$(sed 's/.*process_ms=\([0-9]*\).*/\1/' <<<"$out" | median)
-    rss=$(sed 's/.*peak_rss_kb=\([0-9]*\).*/\1/' <<<"$out" | median)
-    echo "$mode: window painted after ${in} ms, whole process ${proc} ms, peak RSS ${rss} kB (medians of $runs)"
+    lines=$(printf '%s' "${out[$mode]}")
+    in=$(sed 's/.*startup_ms=\([0-9.]*\).*/\1/' <<<"$lines" | median)
+    proc=$(sed 's/.*process_ms=\([0-9]*\).*/\1/' <<<"$lines" | median)
+    rss=$(sed 's/.*peak_rss_kb=\([0-9]*\).*/\1/' <<<"$lines" | median)
+    echo "$mode: window painted after ${in} ms, whole process ${proc} ms, peak RSS ${rss} kB" \
+        "(medians of $runs alternating runs at scale $scale)"
 done

@@ -4,6 +4,7 @@
 #include "Screens.h"
 #include "Widgets.h"
 
+#include "ArtCatalogue.h"
 #include "FileSystem.h"
 #include "GenerationDriver.h"
 
@@ -49,6 +50,15 @@ const QString GeneralsRemoved = QStringLiteral("Remove Generals: Yes");
 const QString Day = QStringLiteral("Time: Day");
 const QString Night = QStringLiteral("Time: Night");
 
+// The icon drawn at each of its sizes; the platform picks the one it needs when it needs it.
+QIcon toolIcon() {
+    QIcon icon;
+    for (const int side : assets::IconSizes)
+        icon.addPixmap(
+            QPixmap::fromImage(Artwork::load(QStringLiteral(":/art/icon-%1.pixels").arg(side))));
+    return icon;
+}
+
 } // namespace
 
 template <typename T>
@@ -58,18 +68,20 @@ T* FormMain::control(const char* name) const {
     return widget;
 }
 
-FormMain::FormMain(setup::BattleSetup& setup, const WindowServices& services, QWidget* parent)
+FormMain::FormMain(setup::BattleSetup& setup, const WindowServices& services, Artwork& artwork,
+                   QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
     , m_setup(setup)
-    , m_services(services) {
+    , m_services(services)
+    , m_artwork(artwork) {
     setObjectName(QStringLiteral("FormMain"));
     setWindowTitle(QStringLiteral("Torivane"));
-    setWindowIcon(QIcon(QStringLiteral(":/art/icon.svg")));
+    setWindowIcon(toolIcon());
     setFixedSize(twipsToPixels(ClientWidth), twipsToPixels(ClientHeight));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    createControls(*this);
+    createControls(*this, m_artwork);
     m_comboList = control<QComboBox>("ComboList");
     m_comboFaction1 = control<QComboBox>("ComboFaction1");
     m_comboFaction2 = control<QComboBox>("ComboFaction2");
@@ -154,10 +166,8 @@ void FormMain::placeOnScreen() {
 void FormMain::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), PaperColour);
-    painter.setRenderHint(QPainter::Antialiasing);
     // The picture is drawn at its own size from the top-left corner; the colour shows beside it.
-    const QString background = QStringLiteral(":/art/background.svg");
-    paintArt(painter, background, QRectF(QPointF(0, 0), QSizeF(artSize(background))));
+    painter.drawImage(QPointF(0, 0), m_artwork.image(assets::Background.Art, devicePixelRatioF()));
 }
 
 void FormMain::continueClicked() {

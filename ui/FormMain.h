@@ -12,6 +12,7 @@ class QListWidget;
 
 namespace torivane::ui {
 
+class Artwork;
 class ClickableLabel;
 class PictureLabel;
 
@@ -31,7 +32,8 @@ class FormMain : public QWidget {
     Q_OBJECT
 
 public:
-    FormMain(setup::BattleSetup& setup, const WindowServices& services, QWidget* parent = nullptr);
+    FormMain(setup::BattleSetup& setup, const WindowServices& services, Artwork& artwork,
+             QWidget* parent = nullptr);
 
     // Leaves the map screen for the army screen.
     void Show2();
@@ -71,6 +73,7 @@ private:
 
     setup::BattleSetup& m_setup;
     WindowServices m_services;
+    Artwork& m_artwork;
 
     QComboBox* m_comboList;
     QComboBox* m_comboFaction1;

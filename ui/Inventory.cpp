@@ -7,7 +7,9 @@
 #include <QComboBox>
 #include <QListWidget>
 
+#include <algorithm>
 #include <array>
+#include <utility>
 
 namespace torivane::ui {
 
@@ -52,61 +54,19 @@ constexpr ControlRow Controls[] = {
     {"LabelWho", Kind::Label, Look::Heading, Large, "Your Army 0/19", 5280, 2040, 3855, 375, false,
      true, "Army size, excluding the General"},
     {"Line3", Kind::Line, Look::Plain, 0, "", 9600, 1920, -840, 1920, true},
-    {"ImageEnemy", Kind::Picture, Look::Crest, 0, ":/art/crest_enemy.svg", 3120, 2520, 1515, 1515,
-     false},
+    {"ImageEnemy", Kind::Picture, Look::Crest, 0, "crest_enemy", 3120, 2520, 1515, 1515, false},
     {"LabelEnemy", Kind::Label, Look::Heading, Large, "ENEMY", 3120, 2160, 1455, 375, false},
     {"LabelYou", Kind::Label, Look::Heading, Large, "YOU", 840, 2160, 1455, 375, false},
-    {"ImageYou", Kind::Picture, Look::FramedCrest, 0, ":/art/crest_you.svg", 840, 2520, 1515, 1515,
-     false},
+    {"ImageYou", Kind::Picture, Look::FramedCrest, 0, "crest_you", 840, 2520, 1515, 1515, false},
     {"LabelContinue", Kind::Label, Look::Button, Small, "Continue", 6120, 5400, 2295, 375, true},
     {"LabelSelectText", Kind::Label, Look::Heading, Large, "Select a Battle Map", 5640, 3360, 3135,
      375, true},
-};
-
-struct UnitPicture {
-    std::string_view name;
-    std::string_view readableName;
-    int left;
-    int top;
 };
 
 constexpr int UnitPictureWidth = 990;
 constexpr int UnitPictureHeight = 1800;
 // The yari ronin's portrait is wider; its control starts wider too and is narrowed at load.
 constexpr int YariRoninWidth = 1005;
-
-constexpr std::array<UnitPicture, 30> UnitPictures{{
-    {"ImgAshKatana", "Katana Ashigaru", 0, 0},
-    {"ImgAshSpear", "Yari Ashigaru", 960, 0},
-    {"ImgSamKatana", "Katana Samurai", 1920, 0},
-    {"ImgSamYari", "Yari Samurai", 2880, 0},
-    {"ImgSamNaginata", "Naginata Samurai", 3840, 0},
-    {"ImgSamNodachi", "Nodachi Samurai", 4800, 0},
-    {"ImgMonkWarrior", "Naginata Warrior Monks", 5760, 0},
-    {"ImgOnaBusshi", "Onna-Bushi", 6720, 0},
-    {"ImgNinja", "Kisho Ninja", 7680, 0},
-    {"ImgCavKatana", "Katana Cavalry", 8760, 0},
-    {"ImgLightCav", "Light Cavalry", 9720, 0},
-    {"ImgCavSpearYari", "Yari Cavalry", 10680, 0},
-    {"ImgCavBow", "Bow Cavalry", 11640, 0},
-    {"ImgGreatGuard", "Great Guard", 12600, 0},
-    {"ImgAshBomb", "Fire Bomb Throwers", 13560, 0},
-    {"ImgArty", "European Cannons", 14520, 0},
-    {"ImgMagonel", "Fire Mangonels", 15480, 0},
-    {"ImgAshBow", "Bow Ashigaru", 9720, 1800},
-    {"ImgAshGun", "Matchlock Ashigaru", 10680, 1800},
-    {"ImgSamBow", "Bow Samurai", 11640, 1800},
-    {"ImgSamGun", "Matchlock Samurai", 12600, 1800},
-    {"ImgMonkGun", "Matchlock Warrior Monks", 13560, 1800},
-    {"ImgBowMonk", "Bow Warrior Monks", 14520, 1800},
-    {"ImgRockets", "Fire Rockets", 15480, 1800},
-    {"ImgSamRetainers", "Samurai Retainers", 10680, 3600},
-    {"ImgKatanaRonin", "Katana Ronin", 11640, 3600},
-    {"ImgYariRonin", "Yari Ronin", 12600, 3600},
-    {"ImageBowHero", "Bow Hero", 13560, 3600},
-    {"ImgKatanaHero", "Katana Hero", 14520, 3600},
-    {"ImgYariHero", "Yari Hero", 15480, 3600},
-}};
 
 QString text(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
@@ -167,7 +127,7 @@ QWidget* createLine(const ControlRow& row, QWidget& form) {
     return line;
 }
 
-QWidget* createControl(const ControlRow& row, QWidget& form) {
+QWidget* createControl(const ControlRow& row, QWidget& form, Artwork& artwork) {
     QWidget* widget = nullptr;
     switch (row.kind) {
     case Kind::DropDown: {
@@ -204,7 +164,7 @@ QWidget* createControl(const ControlRow& row, QWidget& form) {
         break;
     }
     case Kind::Picture: {
-        auto* picture = new PictureLabel(text(row.text), PictureLabel::Fit::Stretch, &form);
+        auto* picture = new PictureLabel(artwork, row.text, PictureLabel::Fit::Stretch, &form);
         picture->setBorder(row.look == Look::FramedCrest);
         widget = picture;
         break;
@@ -224,28 +184,35 @@ std::span<const ControlRow> controlInventory() {
     return Controls;
 }
 
-QString unitArtPath(std::string_view picture) {
-    return QStringLiteral(":/art/units/") + text(picture) + QStringLiteral(".svg");
+std::vector<const setup::UnitType*> unitPicturesInScreenOrder() {
+    std::vector<const setup::UnitType*> units;
+    for (const setup::UnitType& unit : setup::UnitCatalogue)
+        units.push_back(&unit);
+    std::stable_sort(units.begin(), units.end(), [](const auto* a, const auto* b) {
+        return std::pair(a->Top, a->Left) < std::pair(b->Top, b->Left);
+    });
+    return units;
 }
 
-void createControls(QWidget& form) {
+void createControls(QWidget& form, Artwork& artwork) {
     for (const ControlRow& row : controlInventory()) {
-        QWidget* widget = createControl(row, form);
+        QWidget* widget = createControl(row, form, artwork);
         widget->setObjectName(text(row.name));
         if (!row.tooltip.empty())
             widget->setToolTip(text(row.tooltip));
         widget->setVisible(row.visibleAtCreation);
     }
-    for (const UnitPicture& unit : UnitPictures) {
-        const bool yariRonin = unit.name == "ImgYariRonin";
+    for (const setup::UnitType* unit : unitPicturesInScreenOrder()) {
+        const bool yariRonin = unit->Picture == "ImgYariRonin";
         auto* picture = new PictureLabel(
-            unitArtPath(unit.name),
+            artwork, unit->Art,
             yariRonin ? PictureLabel::Fit::Stretch : PictureLabel::Fit::Unscaled, &form);
-        picture->setObjectName(text(unit.name));
-        picture->setToolTip(text(unit.readableName));
+        picture->setObjectName(text(unit->Picture));
+        picture->setToolTip(text(unit->ReadableName));
         picture->setBorder(true);
-        picture->setGeometry(pixels(
-            unit.left, unit.top, yariRonin ? YariRoninWidth : UnitPictureWidth, UnitPictureHeight));
+        picture->setGeometry(pixels(unit->Left, unit->Top,
+                                    yariRonin ? YariRoninWidth : UnitPictureWidth,
+                                    UnitPictureHeight));
         picture->setVisible(true);
     }
     // Drop-downs and lists stay above labels, pictures and lines.

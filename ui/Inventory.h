@@ -1,13 +1,18 @@
 #pragma once
 
+#include "Tables.h"
+
 #include <QString>
 
 #include <span>
 #include <string_view>
+#include <vector>
 
 class QWidget;
 
 namespace torivane::ui {
+
+class Artwork;
 
 // Positions and sizes are kept in twips, as designed: 15 twips make one pixel at 96 dpi.
 constexpr int twipsToPixels(int twips) {
@@ -32,7 +37,7 @@ struct ControlRow {
     Kind kind;
     Look look;
     double pointSize;
-    std::string_view text;        // a label's caption, or a side picture's image resource
+    std::string_view text;        // a label's caption, or a side picture's name in the artwork
     int left, top, width, height; // a line's two ends instead: x1, y1, x2, y2
     bool visibleAtCreation;
     bool underlined = false;
@@ -42,11 +47,12 @@ struct ControlRow {
 // Every control of the main window in the order the window creates them.
 std::span<const ControlRow> controlInventory();
 
-// Creates the controls of the inventory as children of `form`, each with its name as
-// objectName, its text, geometry, look and visibility at creation.
-void createControls(QWidget& form);
+// The unit pictures from top left to bottom right, row by row: the order in which the window
+// creates them and the keyboard visits them.
+std::vector<const setup::UnitType*> unitPicturesInScreenOrder();
 
-// The unit picture's resource path for a picture control.
-QString unitArtPath(std::string_view picture);
+// Creates the controls of the inventory and the unit pictures as children of `form`, each with
+// its name as objectName, its text, geometry, look and visibility at creation.
+void createControls(QWidget& form, Artwork& artwork);
 
 } // namespace torivane::ui

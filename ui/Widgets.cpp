@@ -1,57 +1,9 @@
 #include "Widgets.h"
 
-#include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPixmap>
-#include <QSvgRenderer>
-
-#include <memory>
 
 namespace torivane::ui {
-
-namespace {
-
-// Each image is parsed once and drawn from then on.
-QSvgRenderer* renderer(const QString& resource) {
-    static QHash<QString, std::shared_ptr<QSvgRenderer>> cache;
-    auto it = cache.find(resource);
-    if (it == cache.end())
-        it = cache.insert(resource, std::make_shared<QSvgRenderer>(resource));
-    return it.value()->isValid() ? it.value().get() : nullptr;
-}
-
-} // namespace
-
-void paintArt(QPainter& painter, const QString& resource, const QRectF& target) {
-    QSvgRenderer* svg = renderer(resource);
-    if (!svg || target.isEmpty())
-        return;
-    // Each picture is drawn once per size and screen scale, then reused at every repaint.
-    static QHash<QString, QPixmap> drawn;
-    const qreal scale = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-    const QSize pixels = (target.size() * scale).toSize();
-    const QString key = resource + QLatin1Char('@') + QString::number(pixels.width()) +
-                        QLatin1Char('x') + QString::number(pixels.height());
-    auto it = drawn.find(key);
-    if (it == drawn.end()) {
-        QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter imagePainter(&image);
-        imagePainter.setRenderHint(QPainter::Antialiasing);
-        svg->render(&imagePainter);
-        imagePainter.end();
-        QPixmap pixmap = QPixmap::fromImage(image);
-        pixmap.setDevicePixelRatio(scale);
-        it = drawn.insert(key, pixmap);
-    }
-    painter.drawPixmap(target.topLeft(), it.value());
-}
-
-QSize artSize(const QString& resource) {
-    QSvgRenderer* svg = renderer(resource);
-    return svg ? svg->defaultSize() : QSize();
-}
 
 void ClickableLabel::mousePressEvent(QMouseEvent* event) {
     m_pressed = event->button() == Qt::LeftButton;
@@ -67,9 +19,10 @@ void ClickableLabel::mouseReleaseEvent(QMouseEvent* event) {
         Q_EMIT clicked();
 }
 
-PictureLabel::PictureLabel(const QString& resource, Fit fit, QWidget* parent)
+PictureLabel::PictureLabel(Artwork& artwork, std::string_view art, Fit fit, QWidget* parent)
     : ClickableLabel(parent)
-    , m_resource(resource)
+    , m_artwork(artwork)
+    , m_art(art)
     , m_fit(fit) {
     setLineWidth(1);
 }
@@ -84,16 +37,26 @@ bool PictureLabel::hasBorder() const {
 
 void PictureLabel::paintEvent(QPaintEvent* event) {
     QLabel::paintEvent(event);
+    const qreal ratio = devicePixelRatioF();
+    const QImage image = m_artwork.image(m_art, ratio);
+    if (image.isNull())
+        return;
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QRectF area = contentsRect();
-    if (m_fit == Fit::Stretch) {
-        paintArt(painter, m_resource, area);
-    } else {
-        painter.setClipRect(area);
-        paintArt(painter, m_resource, QRectF(area.topLeft(), QSizeF(artSize(m_resource))));
+    const QRect area = contentsRect();
+    painter.setClipRect(area);
+    // Drawn pixel for pixel: the image is scaled once when the size or the scale changes.
+    const QSizeF target =
+        m_fit == Fit::Unscaled ? image.deviceIndependentSize() : QSizeF(area.size());
+    const QSize pixels = (target * ratio).toSize();
+    if (image.size() == pixels) {
+        painter.drawImage(area.topLeft(), image);
+        return;
     }
+    if (m_scaled.size() != pixels || m_scaled.devicePixelRatio() != ratio) {
+        m_scaled = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        m_scaled.setDevicePixelRatio(ratio);
+    }
+    painter.drawImage(area.topLeft(), m_scaled);
 }
 
 } // namespace torivane::ui

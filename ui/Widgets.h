@@ -1,7 +1,12 @@
 #pragma once
 
+#include "Artwork.h"
+
+#include <QImage>
 #include <QLabel>
 #include <QString>
+
+#include <string_view>
 
 namespace torivane::ui {
 
@@ -23,7 +28,7 @@ private:
     bool m_pressed = false;
 };
 
-// A clickable picture drawn from a vector image, so it stays crisp at every screen scale.
+// A clickable picture of the artwork, drawn from the image that suits the screen's scale.
 // Unscaled pictures keep the image's own size; stretched ones fill the control.
 class PictureLabel : public ClickableLabel {
     Q_OBJECT
@@ -31,9 +36,10 @@ class PictureLabel : public ClickableLabel {
 public:
     enum class Fit { Unscaled, Stretch };
 
-    PictureLabel(const QString& resource, Fit fit, QWidget* parent = nullptr);
+    PictureLabel(Artwork& artwork, std::string_view art, Fit fit, QWidget* parent = nullptr);
 
-    const QString& resource() const { return m_resource; }
+    // The picture's name in the artwork.
+    std::string_view art() const { return m_art; }
     // Shows or removes the thin single-line border.
     void setBorder(bool on);
     bool hasBorder() const;
@@ -42,13 +48,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QString m_resource;
+    Artwork& m_artwork;
+    std::string_view m_art;
     Fit m_fit;
+    // A stretched picture, scaled once for its current size and screen scale.
+    QImage m_scaled;
 };
-
-// Draws a vector image from the resources into `target`, or nothing if it cannot be loaded.
-void paintArt(QPainter& painter, const QString& resource, const QRectF& target);
-// The image's own size in pixels, or an empty size.
-QSize artSize(const QString& resource);
 
 } // namespace torivane::ui

@@ -11,7 +11,7 @@ WindowHost::~WindowHost() {
 }
 
 FormMain* WindowHost::createWindow() {
-    auto* window = new FormMain(m_setup, m_services);
+    auto* window = new FormMain(m_setup, m_services, m_artwork);
     connect(window, &FormMain::resetRequested, this, &WindowHost::reset);
     window->placeOnScreen();
     window->show();

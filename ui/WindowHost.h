@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Artwork.h"
 #include "FormMain.h"
 
 #include <QObject>
@@ -25,6 +26,8 @@ private:
 
     setup::BattleSetup& m_setup;
     WindowServices m_services;
+    // Decoded once for the tool's whole run, and shared by every window it creates.
+    Artwork m_artwork;
     QPointer<FormMain> m_window;
 };
 

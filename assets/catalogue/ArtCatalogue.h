@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Tables.h"
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+namespace torivane::assets {
+
+// One picture of the tool: its source is art/<Art>.svg, and the build draws it into
+// art/<Art>.png at its own size and art/<Art>@2x.png at twice that size.
+struct Picture {
+    std::string_view Art;
+    int Width, Height;
+};
+
+inline constexpr Picture Background{"background", 960, 600};
+inline constexpr Picture CrestYou{"crest_you", 256, 256};
+inline constexpr Picture CrestEnemy{"crest_enemy", 256, 256};
+inline constexpr Picture Icon{"icon", 256, 256};
+
+// The window icon is drawn afresh at each of these sizes (art/icon-<size>.png), so that the
+// small ones stay sharp; the Windows executable carries the same set.
+inline constexpr std::array<int, 7> IconSizes{16, 20, 24, 32, 48, 64, 256};
+
+constexpr Picture pictureOf(const setup::UnitType& unit) {
+    return {unit.Art, unit.ArtWidth, unit.ArtHeight};
+}
+
+// Every picture the window shows: the background, the crests, the icon and the 30 portraits.
+inline std::vector<Picture> allPictures() {
+    std::vector<Picture> pictures{Background, CrestYou, CrestEnemy, Icon};
+    for (const setup::UnitType& unit : setup::UnitCatalogue)
+        pictures.push_back(pictureOf(unit));
+    return pictures;
+}
+
+} // namespace torivane::assets
