@@ -5,6 +5,8 @@
 #include <QMessageBox>
 #include <QUrl>
 
+#include <cstdio>
+
 namespace torivane::platform {
 
 void QtMessageBoxes::show(const Message& message) {
@@ -24,6 +26,16 @@ void QtMessageBoxes::show(const Message& message) {
         break;
     }
     box.exec();
+}
+
+void reportAtStart(const QString& text, bool isError) {
+#ifdef Q_OS_WIN
+    QtMessageBoxes().show({text, isError ? QStringLiteral("Error") : QStringLiteral("Torivane"),
+                           isError ? MessageIcon::Exclamation : MessageIcon::Information});
+#else
+    const QByteArray bytes = text.toLocal8Bit() + (text.endsWith(QLatin1Char('\n')) ? "" : "\n");
+    std::fputs(bytes.constData(), isError ? stderr : stdout);
+#endif
 }
 
 void DesktopFileManager::openFolder(const QString& folder) {

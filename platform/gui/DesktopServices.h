@@ -18,4 +18,9 @@ public:
     void openFolder(const QString& folder) override;
 };
 
+// Tells the player what the command line asked for before any window exists: help, the
+// version, or why the tool cannot start. On Windows, where a windowed program has no console,
+// in a message box; elsewhere on the standard output, or the standard error for a refusal.
+void reportAtStart(const QString& text, bool isError);
+
 } // namespace torivane::platform
