@@ -24,8 +24,9 @@ Result removeAll(const QString& folder, std::initializer_list<QString> names) {
 }
 
 // Leaves nothing half-made behind after a failure; the failure itself is what gets reported.
+// The battle file of the last generation is never among them.
 Result abandon(const QString& folder, Result failure) {
-    (void)removeAll(folder, {InfoFileName, BattleFileName});
+    (void)removeAll(folder, {InfoFileName, WithBomFileName});
     return failure;
 }
 
@@ -38,21 +39,26 @@ Result WriteBattleFile(const setup::BattleSetup& setup, const QString& outputFol
                                QDir::toNativeSeparators(outputFolder) +
                                QStringLiteral("\" does not exist"));
     }
-    if (Result removed = removeAll(outputFolder, {InfoFileName, BattleFileName, NoBomFileName,
-                                                  WithBomFileName, SecondFileName});
+    if (Result removed =
+            removeAll(outputFolder, {InfoFileName, NoBomFileName, WithBomFileName, SecondFileName});
         !removed)
         return removed;
 
+    // The new battle is made beside the old one, which it replaces only once it is complete.
     const QString infoPath = joinPath(outputFolder, InfoFileName);
-    const QString battlePath = joinPath(outputFolder, BattleFileName);
+    const QString withBomPath = joinPath(outputFolder, WithBomFileName);
     if (Result saved = platform::saveAtomically(infoPath, composeBattleDocument(setup, random));
         !saved)
         return abandon(outputFolder, saved);
-    if (Result converted = reencodeWithByteOrderMark(infoPath, battlePath); !converted)
+    if (Result converted = reencodeWithByteOrderMark(infoPath, withBomPath); !converted)
         return abandon(outputFolder, converted);
-    if (Result stripped = StripUtf8Bom(battlePath); !stripped)
+    if (Result stripped = StripUtf8Bom(withBomPath); !stripped)
         return abandon(outputFolder, stripped);
-    return removeAll(outputFolder, {InfoFileName, NoBomFileName, WithBomFileName, SecondFileName});
+    if (Result replaced =
+            platform::replaceFile(withBomPath, joinPath(outputFolder, BattleFileName));
+        !replaced)
+        return abandon(outputFolder, replaced);
+    return removeAll(outputFolder, {InfoFileName});
 }
 
 } // namespace torivane::generation

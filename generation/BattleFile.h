@@ -16,10 +16,11 @@ inline const QString SecondFileName = QStringLiteral("sekigahara_battle2.xml");
 
 // Writes "sekigahara_battle.xml" into `outputFolder` (which must exist) for the setup: UTF-8
 // without byte-order mark. The document is first saved as the INFO file, re-encoded with a
-// byte-order mark into the final name, and then stripped of the mark; the INFO file and older
-// leftovers are removed. Each save replaces its file as a whole, so the final file appears
-// complete or not at all. On failure the setup is untouched and the result names the file
-// and the system's reason.
+// byte-order mark into the WITHBOM file, which is stripped of the mark and then renamed over
+// the final name; the INFO file and older leftovers are removed. Each step replaces its file as
+// a whole, so the battle file of the last generation stays as it was until the new one takes
+// its place complete. On failure the setup is untouched, nothing half-made is left, and the
+// result names the file and the system's reason.
 platform::Result WriteBattleFile(const setup::BattleSetup& setup, const QString& outputFolder,
                                  platform::RandomSource& random);
 

@@ -5,8 +5,12 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
 #include <filesystem>
 #include <system_error>
+#endif
 
 namespace torivane::platform {
 
@@ -28,14 +32,26 @@ QString siblingTempName(const QString& path) {
                                      QStringLiteral(".tmp"));
 }
 
+// One atomic step that replaces any file at `to`; on failure `from` is removed and the reason
+// is the system's own text.
 Result renameOver(const QString& from, const QString& to) {
+#ifdef Q_OS_WIN
+    const bool renamed =
+        ::MoveFileExW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(from).utf16()),
+                      reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(to).utf16()),
+                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    const QString reason =
+        renamed ? QString() : qt_error_string(static_cast<int>(::GetLastError()));
+#else
     std::error_code ec;
     std::filesystem::rename(QFileInfo(from).filesystemFilePath(),
                             QFileInfo(to).filesystemFilePath(), ec);
-    if (ec) {
+    const bool renamed = !ec;
+    const QString reason = renamed ? QString() : QString::fromLocal8Bit(ec.message());
+#endif
+    if (!renamed) {
         QFile::remove(from);
-        return Result::failure(
-            failureText("Cannot write", to, QString::fromLocal8Bit(ec.message())));
+        return Result::failure(failureText("Cannot write", to, reason));
     }
     return Result::success();
 }
@@ -88,6 +104,10 @@ Result readWholeFile(const QString& path, QByteArray& bytes) {
     if (file.error() != QFileDevice::NoError)
         return Result::failure(failureText("Cannot read", path, file.errorString()));
     return Result::success();
+}
+
+Result replaceFile(const QString& from, const QString& to) {
+    return renameOver(from, to);
 }
 
 Result copyReplacing(const QString& from, const QString& to) {

@@ -23,6 +23,9 @@ Result saveAtomically(const QString& path, QByteArrayView bytes);
 
 Result readWholeFile(const QString& path, QByteArray& bytes);
 
+// Renames `from` over `to` in one step, replacing any file there; `from` is gone either way.
+Result replaceFile(const QString& from, const QString& to);
+
 // Copies `from` over `to`, replacing any file there, as a whole.
 Result copyReplacing(const QString& from, const QString& to);
 

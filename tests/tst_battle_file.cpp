@@ -164,7 +164,13 @@ private Q_SLOTS:
     }
 
     void folderWithoutWritePermission() {
+#ifdef Q_OS_WIN
+        QSKIP("Windows does not let a folder's attributes deny creating files in it; "
+              "previousBattleThatCannotBeReplaced covers a failing write there.");
+#endif
         OutputFolder out;
+        const QString previous = out.file(QStringLiteral("sekigahara_battle.xml"));
+        writeFile(previous, "older battle");
         out.setWritable(false);
         platform::Result result = platform::Result::success();
         {
@@ -178,13 +184,20 @@ private Q_SLOTS:
                  qPrintable(result.errorText()));
         QVERIFY2(result.errorText().contains(QStringLiteral("Permission denied")),
                  qPrintable(result.errorText()));
-        QVERIFY(entries(out.path()).isEmpty());
+        // The battle of the last generation stays whole.
+        QCOMPARE(entries(out.path()), QStringList{QStringLiteral("sekigahara_battle.xml")});
+        QCOMPARE(readFile(previous), QByteArray("older battle"));
     }
 
+    // A leftover that cannot be deleted stops the run before anything is written; the battle
+    // file of the last generation stays. A read-only file in a read-only folder on POSIX, a
+    // file with the read-only attribute on Windows.
     void readOnlyStaleFileThatCannotBeDeleted() {
         OutputFolder out;
-        const QString stale = out.file(QStringLiteral("sekigahara_battle.xml"));
-        writeFile(stale, "older battle");
+        const QString previous = out.file(QStringLiteral("sekigahara_battle.xml"));
+        const QString stale = out.file(QStringLiteral("sekigahara_battleWITHBOM.xml"));
+        writeFile(previous, "older battle");
+        writeFile(stale, "stale");
         QFile::setPermissions(stale, QFile::ReadOwner | QFile::ReadOther);
         out.setWritable(false);
         platform::Result result = platform::Result::success();
@@ -194,11 +207,56 @@ private Q_SLOTS:
             result = WriteBattleFile(exampleBattle(), out.path(), random);
         }
         out.setWritable(true);
+        QFile::setPermissions(stale, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
         QVERIFY(!result.ok());
-        QVERIFY2(result.errorText().startsWith(QStringLiteral("Cannot delete")),
+        QVERIFY2(result.errorText().startsWith(QStringLiteral("Cannot delete \"") +
+                                               QDir::toNativeSeparators(stale) +
+                                               QStringLiteral("\": ")),
                  qPrintable(result.errorText()));
-        QVERIFY(result.errorText().contains(QDir::toNativeSeparators(stale)));
-        QCOMPARE(readFile(stale), QByteArray("older battle"));
+        QCOMPARE(readFile(previous), QByteArray("older battle"));
+        QCOMPARE(entries(out.path()),
+                 (QStringList{QStringLiteral("sekigahara_battle.xml"),
+                              QStringLiteral("sekigahara_battleWITHBOM.xml")}));
+    }
+
+    // The game may hold the battle file open, or a player may have made it read-only: the new
+    // battle cannot take its place, the old one stays whole and nothing else is left behind.
+    void previousBattleThatCannotBeReplaced_data() {
+        QTest::addColumn<bool>("heldOpen");
+        QTest::newRow("held open by another program") << true;
+        QTest::newRow("read-only") << false;
+    }
+
+    void previousBattleThatCannotBeReplaced() {
+#ifndef Q_OS_WIN
+        QSKIP("POSIX replaces an open or read-only file by renaming over it; "
+              "folderWithoutWritePermission covers a failing write here.");
+#else
+        QFETCH(bool, heldOpen);
+        OutputFolder out;
+        const QString previous = out.file(QStringLiteral("sekigahara_battle.xml"));
+        writeFile(previous, "older battle");
+        platform::Result result = platform::Result::success();
+        if (heldOpen) {
+            HeldOpen game(previous);
+            QVERIFY(game.isOpen());
+            PortraitSequence random({1, 2});
+            result = WriteBattleFile(exampleBattle(), out.path(), random);
+        } else {
+            setReadOnlyAttribute(previous, true);
+            PortraitSequence random({1, 2});
+            result = WriteBattleFile(exampleBattle(), out.path(), random);
+            setReadOnlyAttribute(previous, false);
+        }
+        QVERIFY(!result.ok());
+        const QString reason =
+            windowsErrorText(heldOpen ? ERROR_SHARING_VIOLATION : ERROR_ACCESS_DENIED);
+        QCOMPARE(result.errorText(), QStringLiteral("Cannot write \"") +
+                                         QDir::toNativeSeparators(previous) +
+                                         QStringLiteral("\": ") + reason);
+        QCOMPARE(readFile(previous), QByteArray("older battle"));
+        QCOMPARE(entries(out.path()), QStringList{QStringLiteral("sekigahara_battle.xml")});
+#endif
     }
 
     void failurePartWayLeavesNoBattleFile() {

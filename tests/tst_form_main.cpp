@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QFontInfo>
 #include <QListWidget>
 #include <QTest>
 
@@ -134,6 +135,19 @@ private Q_SLOTS:
                 children.indexOf(tool.widget("LabelYF")));
         QVERIFY(children.indexOf(tool.widget("ComboFaction1")) >
                 children.indexOf(tool.widget("ImgYariHero")));
+    }
+
+    // Where "MS Sans Serif" is missing, text falls back to another sans-serif face of the
+    // font list, never to the system's serif default.
+    void textIsSansSerif() {
+        UiHarness tool;
+        tool.start();
+        for (const char* name : {"LabelNext", "LabelTip3", "LabelWho", "ComboList", "ListGood"}) {
+            const QFont font = tool.widget(name)->font();
+            QCOMPARE(font.families().constFirst(), QStringLiteral("MS Sans Serif"));
+            const QString shown = QFontInfo(font).family();
+            QVERIFY2(font.families().contains(shown), qPrintable(name + (": " + shown)));
+        }
     }
 
     void loginNameFallsBack() {

@@ -202,6 +202,10 @@ private Q_SLOTS:
     }
 
     void archiveThatCannotBeReplaced() {
+#ifdef Q_OS_WIN
+        QSKIP("Windows does not let a folder's attributes deny deleting files in it; "
+              "archiveThatCannotBeReplacedOnWindows covers the failure there.");
+#endif
         UiHarness tool;
         provideTemplates(tool, {"DayTime.pack"});
         writeFile(tool.dataFile(QStringLiteral("NightTime.pack")), "held by the game");
@@ -223,7 +227,57 @@ private Q_SLOTS:
             tool.dataFile(QStringLiteral("Torivane/BattleXMLs/sekigahara_battle.xml"))));
     }
 
+    // The game holds its archives open while it runs; a player may also make one read-only.
+    void archiveThatCannotBeReplacedOnWindows_data() {
+        QTest::addColumn<bool>("heldOpen");
+        QTest::newRow("held open by the game") << true;
+        QTest::newRow("read-only") << false;
+    }
+
+    void archiveThatCannotBeReplacedOnWindows() {
+#ifndef Q_OS_WIN
+        QSKIP("POSIX deletes open and read-only files; archiveThatCannotBeReplaced covers the "
+              "failure here.");
+#else
+        QFETCH(bool, heldOpen);
+        UiHarness tool;
+        provideTemplates(tool, {"DayTime.pack"});
+        const QString night = tool.dataFile(QStringLiteral("NightTime.pack"));
+        writeFile(night, "held by the game");
+        tool.start();
+        composeBattle(tool, QStringLiteral("Castle Siege"));
+        if (heldOpen) {
+            HeldOpen game(night);
+            QVERIFY(game.isOpen());
+            tool.click("LabelNext");
+        } else {
+            setReadOnlyAttribute(night, true);
+            tool.click("LabelNext");
+            setReadOnlyAttribute(night, false);
+        }
+        const QString reason =
+            windowsErrorText(heldOpen ? ERROR_SHARING_VIOLATION : ERROR_ACCESS_DENIED);
+        QCOMPARE(
+            tool.messages.shown,
+            (QList<Message>{{QStringLiteral("Cannot delete \"") + QDir::toNativeSeparators(night) +
+                                 QStringLiteral("\": ") + reason,
+                             QStringLiteral("Error"), MessageIcon::Exclamation}}));
+        QCOMPARE(readFile(night), QByteArray("held by the game"));
+        QVERIFY(tool.fileManager.opened.isEmpty());
+        QVERIFY(!QFile::exists(
+            tool.dataFile(QStringLiteral("Torivane/BattleXMLs/sekigahara_battle.xml"))));
+        // The tool goes on: once the game lets go, the same press succeeds.
+        tool.messages.shown.clear();
+        tool.click("LabelNext");
+        QCOMPARE(tool.messages.shown, QList<Message>{Done});
+#endif
+    }
+
     void customMapThatCannotBeDeletedAtLoad() {
+#ifdef Q_OS_WIN
+        QSKIP("Windows does not let a folder's attributes deny deleting files in it; "
+              "customMapThatCannotBeDeletedAtLoadOnWindows covers the failure there.");
+#endif
         UiHarness tool;
         writeFile(tool.dataFile(QStringLiteral("CustomMap.pack")), "custom");
         setFolderWritable(tool.dataFolder(), false);
@@ -239,6 +293,28 @@ private Q_SLOTS:
         QVERIFY(tool.form()->isVisible());
         tool.enterArmyScreen();
         QVERIFY(tool.visible("LabelNext"));
+    }
+
+    void customMapThatCannotBeDeletedAtLoadOnWindows() {
+#ifndef Q_OS_WIN
+        QSKIP("POSIX deletes read-only files; customMapThatCannotBeDeletedAtLoad covers the "
+              "failure here.");
+#else
+        UiHarness tool;
+        const QString customMap = tool.dataFile(QStringLiteral("CustomMap.pack"));
+        writeFile(customMap, "custom");
+        setReadOnlyAttribute(customMap, true);
+        tool.start();
+        setReadOnlyAttribute(customMap, false);
+        QCOMPARE(tool.messages.shown,
+                 (QList<Message>{{QStringLiteral("Cannot delete \"") +
+                                      QDir::toNativeSeparators(customMap) + QStringLiteral("\": ") +
+                                      windowsErrorText(ERROR_ACCESS_DENIED),
+                                  QStringLiteral("Error"), MessageIcon::Exclamation}}));
+        QVERIFY(tool.form()->isVisible());
+        tool.enterArmyScreen();
+        QVERIFY(tool.visible("LabelNext"));
+#endif
     }
 };
 

@@ -53,8 +53,11 @@ private Q_SLOTS:
     void decimalCommaLocaleIsIgnored() {
         const char* previous = std::setlocale(LC_ALL, nullptr);
         const std::string restore = previous ? previous : "C";
-        QVERIFY2(std::setlocale(LC_ALL, "de_DE.UTF-8"),
-                 "the de_DE.UTF-8 locale must be installed (the test script generates it)");
+        // A German locale by its POSIX name, or by the names the Windows C runtime knows.
+        bool german = false;
+        for (const char* name : {"de_DE.UTF-8", "German_Germany.1252", "de-DE", "deu"})
+            german = german || std::setlocale(LC_ALL, name) != nullptr;
+        QVERIFY2(german, "the de_DE.UTF-8 locale must be installed (the test script generates it)");
         QCOMPARE(*std::localeconv()->decimal_point, ',');
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
 

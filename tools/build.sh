@@ -3,6 +3,10 @@
 #   tools/build.sh run    build and start the tool on the demo data folder
 #   tools/build.sh test   build with warnings as errors and run every test
 #   tools/build.sh asan   the tests again, under AddressSanitizer and UBSan
+#   tools/build.sh windows
+#                         the Windows release: a static Qt for MinGW-w64 built once into
+#                         ~/.cache/torivane, torivane.exe cross-built against it, every test
+#                         run under Wine, and dist/torivane-<version>-windows-x64.zip
 set -euo pipefail
 
 mode=${1:-test}
@@ -15,6 +19,9 @@ packages=(
 )
 if [ "$mode" = run ]; then
     packages+=(xvfb xauth)
+fi
+if [ "$mode" = windows ]; then
+    packages+=(g++-mingw-w64-x86-64-posix wine wine64 xvfb xauth zip dpkg-dev)
 fi
 
 as_root() {
@@ -33,6 +40,15 @@ fi
 # Number text is tested under a decimal-comma locale.
 if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
     as_root localedef -i de_DE -f UTF-8 de_DE.UTF-8
+fi
+
+# Qt's source package for the Windows build comes from Debian's source archive.
+if [ "$mode" = windows ] && ! grep -rqs '^Types: *deb-src\|^deb-src ' /etc/apt/sources.list /etc/apt/sources.list.d/; then
+    echo "Adding Debian's source archive to APT's sources"
+    codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
+    printf 'Types: deb-src\nURIs: http://deb.debian.org/debian\nSuites: %s %s-updates\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \
+        "$codename" "$codename" | as_root tee /etc/apt/sources.list.d/torivane-deb-src.sources >/dev/null
+    as_root apt-get update -qq
 fi
 
 jobs=$(nproc)
@@ -59,8 +75,11 @@ run)
     cmake --build "$build" -j "$jobs" --target torivane
     exec "$build/demo/torivane"
     ;;
+windows)
+    exec "$root/tools/windows/build-release.sh"
+    ;;
 *)
-    echo "usage: $0 run|test|asan" >&2
+    echo "usage: $0 run|test|asan|windows" >&2
     exit 2
     ;;
 esac

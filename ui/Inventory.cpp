@@ -77,7 +77,12 @@ QRect pixels(int left, int top, int width, int height) {
 }
 
 QFont fontFor(const ControlRow& row) {
-    QFont font(QStringLiteral("MS Sans Serif"));
+    // "MS Sans Serif" where it exists; elsewhere the nearest sans-serif face, never a serif one.
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                      QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"),
+                      QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(row.pointSize);
     const bool bold =
         row.look == Look::Button || row.look == Look::Heading || row.look == Look::Note;

@@ -1,9 +1,14 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QString>
 #include <QTest>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 namespace torivane::tests {
 
@@ -27,5 +32,40 @@ inline void setFolderWritable(const QString& folder, bool writable) {
         permissions |= QFile::WriteOwner;
     QFile::setPermissions(folder, permissions);
 }
+
+#ifdef Q_OS_WIN
+// Holds a file open without sharing it, as the game holds its archives and battle file while
+// it runs: Windows then refuses to delete, replace or open it.
+class HeldOpen {
+public:
+    explicit HeldOpen(const QString& path)
+        : m_handle(::CreateFileW(
+              reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(path).utf16()),
+              GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)) {}
+    ~HeldOpen() {
+        if (isOpen())
+            ::CloseHandle(m_handle);
+    }
+    HeldOpen(const HeldOpen&) = delete;
+    HeldOpen& operator=(const HeldOpen&) = delete;
+    bool isOpen() const { return m_handle != INVALID_HANDLE_VALUE; }
+
+private:
+    HANDLE m_handle;
+};
+
+// Sets or clears the read-only attribute, which Windows honours for deleting and replacing.
+inline void setReadOnlyAttribute(const QString& path, bool readOnly) {
+    const auto native = reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(path).utf16());
+    const DWORD attributes = ::GetFileAttributesW(native);
+    ::SetFileAttributesW(native, readOnly ? attributes | FILE_ATTRIBUTE_READONLY
+                                          : attributes & ~DWORD(FILE_ATTRIBUTE_READONLY));
+}
+
+// The system's own text for a Windows error, as the tool reports it.
+inline QString windowsErrorText(DWORD error) {
+    return qt_error_string(static_cast<int>(error));
+}
+#endif
 
 } // namespace torivane::tests

@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "Services.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,7 +13,7 @@ using Action = StartRequest::Action;
 
 Q_DECLARE_METATYPE(StartRequest::Action)
 
-class TestCommandLine : public QObject {
+class TestPlatform : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_folder;
@@ -76,6 +77,19 @@ private Q_SLOTS:
         QVERIFY2(request.text.contains(textContains), qPrintable(request.text));
     }
 
+    // The name the system gives for the user running the tool: through the Windows API there,
+    // from the user database elsewhere. The environment names the same user.
+    void loginNameOfTheRunningUser() {
+#ifdef Q_OS_WIN
+        const QString expected = qEnvironmentVariable("USERNAME");
+#else
+        const QString expected = qEnvironmentVariable("USER", qEnvironmentVariable("LOGNAME"));
+#endif
+        if (expected.isEmpty())
+            QSKIP("The environment does not name the user.");
+        QCOMPARE(torivane::platform::SystemLoginName().loginName(), std::optional(expected));
+    }
+
     // The real executable, as a player's shell starts it.
     void theToolAnswersOnItsOwn() {
 #ifdef Q_OS_WIN
@@ -108,5 +122,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCommandLine)
-#include "tst_command_line.moc"
+QTEST_GUILESS_MAIN(TestPlatform)
+#include "tst_platform.moc"
