@@ -32,7 +32,7 @@ exe="$build/demo/torivane.exe"
 
 # A player gets one file: it may import nothing but Windows' own libraries.
 imports=$(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\s*DLL Name: //p')
-foreign=$(grep -viE '^(kernel32|user32|gdi32|advapi32|shell32|ole32|oleaut32|comdlg32|uuid|winmm|ws2_32|imm32|dwmapi|uxtheme|version|shlwapi|setupapi|netapi32|userenv|wtsapi32|d3d9|d3d11|dxgi|dwrite|d2d1|opengl32|mpr|authz|msvcrt|api-ms-win-[a-z0-9-]*)\.dll$' <<<"$imports" || true)
+foreign=$(grep -viE '^(kernel32|user32|gdi32|advapi32|shell32|ole32|oleaut32|comdlg32|uuid|winmm|ws2_32|imm32|dwmapi|uxtheme|version|shlwapi|setupapi|netapi32|userenv|wtsapi32|d3d9|d3d11|d3d12|dxgi|dwrite|d2d1|opengl32|mpr|authz|msvcrt|shcore|api-ms-win-[a-z0-9-]*)\.dll$' <<<"$imports" || true)
 if [ -n "$foreign" ]; then
     echo "torivane.exe needs libraries a player does not have: $foreign" >&2
     exit 1
