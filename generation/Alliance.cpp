@@ -33,8 +33,4 @@ void writeAlliance(LineWriter& out, const AllianceText& text, std::string_view f
     out.lineThenEmpty(1, "</alliance>");
 }
 
-bool isCastleSiege(const QString& selectedMap) {
-    return selectedMap == setup::toQString(setup::CastleSiegeMap);
-}
-
 } // namespace torivane::generation

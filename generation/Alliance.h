@@ -24,6 +24,4 @@ struct AllianceText {
 void writeAlliance(LineWriter& out, const AllianceText& text, std::string_view factionXml,
                    const std::function<void()>& writeUnits);
 
-bool isCastleSiege(const QString& selectedMap);
-
 } // namespace torivane::generation

@@ -2,12 +2,24 @@
 
 #include "Alliance.h"
 
+#include "Tables.h"
+
+#include <string>
+
 namespace torivane::generation {
 
 namespace {
 
-void writeSekigahara(LineWriter& out) {
-    out.line(2, "<battle_script>Sekigahara_Battle.battle_script</battle_script>");
+std::string element(std::string_view name, std::string_view text) {
+    std::string line;
+    line.reserve(2 * name.size() + text.size() + 5);
+    line.append("<").append(name).append(">").append(text);
+    line.append("</").append(name).append(">");
+    return line;
+}
+
+void writeSekigahara(LineWriter& out, const setup::MapType& map) {
+    out.line(2, element("battle_script", map.BattleScript));
     out.line(2, "<time_of_day>night</time_of_day>");
     out.line(2, "<season>Autumn</season>");
     out.line(2, "<precipitation_type>dry</precipitation_type>");
@@ -23,18 +35,18 @@ void writeSekigahara(LineWriter& out) {
     out.lineThenEmpty(1, "</weather>");
     out.lineThenEmpty(1, "<sea_surface_name>wind_level_2</sea_surface_name>");
     out.line(1, "<battle_map_definition>");
-    out.line(2, "<name>BattleTerrain/presets/HB_Sekigahara/</name>");
+    out.line(2, element("name", map.MapDefinition));
     out.line(1, "</battle_map_definition>");
     out.lineThenEmpty(1, "<use_deployment_radar_on_loading_screen>false"
                          "</use_deployment_radar_on_loading_screen>");
     out.line(1, "<playable_area dimension = \"2000\"></playable_area>");
 }
 
-void writeCastleSiege(LineWriter& out) {
+void writeCastleSiege(LineWriter& out, const setup::MapType& map) {
     out.line(2, "<type>fort_standard</type>");
     out.line(2, "<duration>3000</duration>");
     out.line(2, "<timeout_winning_alliance_index>1</timeout_winning_alliance_index>");
-    out.line(2, "<battle_script>TUT_Battle_Shogun</battle_script>");
+    out.line(2, element("battle_script", map.BattleScript));
     out.line(2, "<time_of_day>night</time_of_day>");
     out.line(2, "<season>Autumn</season>");
     out.line(2, "<precipitation_type>dry</precipitation_type>");
@@ -46,7 +58,7 @@ void writeCastleSiege(LineWriter& out) {
                 "Autumn/Night/Dry/Land_tut_battle_Summer_Night_Dry.environment</environment_key>");
     out.lineThenEmpty(1, "</weather>");
     out.line(1, "<battle_map_definition>");
-    out.line(2, "<name>BattleTerrain/presets/tut_battle_shogun/</name>");
+    out.line(2, element("name", map.MapDefinition));
     out.line(1, "</battle_map_definition>");
     out.line(1, "<use_deployment_radar_on_loading_screen>false"
                 "</use_deployment_radar_on_loading_screen>");
@@ -56,10 +68,11 @@ void writeCastleSiege(LineWriter& out) {
 
 void writeBattleDescription(LineWriter& out, const setup::BattleSetup& setup) {
     out.line(1, "<battle_description>");
-    if (isCastleSiege(setup.SelectedMap))
-        writeCastleSiege(out);
+    const setup::MapType& map = setup::mapOf(setup.SelectedMap);
+    if (map.Variant == setup::MapVariant::CastleSiege)
+        writeCastleSiege(out, map);
     else
-        writeSekigahara(out);
+        writeSekigahara(out, map);
 }
 
 } // namespace torivane::generation

@@ -44,10 +44,6 @@ constexpr AllianceText CastleSiegeText{
     "<rout_position x =\"0\" y = \"-500.0\"></rout_position>",
 };
 
-// The enemy's units march from the general in steps of +4 m on both axes.
-constexpr Placement SekigaharaPlacement{470.8f, 314.15f, 5.4f, 4.0f, 4.0f};
-constexpr Placement CastleSiegePlacement{-82.3f, 340.7f, -2.45f, 4.0f, 4.0f};
-
 // The enemy's general always faces "5.40" and has the player's general's experience.
 constexpr GeneralText EnemyGeneral{"Ieyasu", "Gen_Tokugawa_Ieyasu", "5.40", "3"};
 constexpr std::string_view EnemyGeneralName = "Tokugawa Ieyasu";
@@ -56,8 +52,9 @@ constexpr std::string_view EnemyGeneralName = "Tokugawa Ieyasu";
 
 void writeEnemyAlliance(LineWriter& out, const setup::BattleSetup& setup,
                         platform::RandomSource& random) {
-    const bool castle = isCastleSiege(setup.SelectedMap);
-    const Placement& placement = castle ? CastleSiegePlacement : SekigaharaPlacement;
+    const setup::MapType& map = setup::mapOf(setup.SelectedMap);
+    const bool castle = map.Variant == setup::MapVariant::CastleSiege;
+    const Placement& placement = map.EnemyPlacement;
     writeAlliance(out, castle ? CastleSiegeText : SekigaharaText, xmlText(setup.EnemyFaction), [&] {
         if (!setup.RemoveGenerals)
             writeGeneralBlock(out, EnemyGeneral, EnemyGeneralName, setup.UnitSizeScale, placement,

@@ -16,8 +16,6 @@ namespace {
 
 const QString DayArchive = QStringLiteral("DayTime.pack");
 const QString NightArchive = QStringLiteral("NightTime.pack");
-const QString FlatlandsArchive = QStringLiteral("SekigaharaFlatlands.pack");
-const QString CastleSiegeArchive = QStringLiteral("CastleSiege.pack");
 
 Message oops(const char* text) {
     return {QString::fromLatin1(text), QStringLiteral("Oops"), MessageIcon::None};
@@ -65,12 +63,24 @@ Result installArchives(const setup::BattleSetup& setup, const GenerationRequest&
         !installed)
         return installed;
 
-    if (setup.SelectedMap == setup::toQString(setup::FlatlandsMap)) {
-        if (Result installed = installTemplate(data, FlatlandsArchive, messages); !installed)
+    // The chosen map's terrain is installed; any other map's is removed.
+    const setup::MapType& chosen = setup::mapOf(setup.SelectedMap);
+    if (!chosen.TerrainArchive.empty()) {
+        if (Result installed =
+                installTemplate(data, setup::toQString(chosen.TerrainArchive), messages);
+            !installed)
             return installed;
-        return platform::removeIfPresent(joinPath(data, CastleSiegeArchive));
+        return platform::removeIfPresent(joinPath(data, setup::toQString(chosen.ArchiveRemoved)));
     }
-    return platform::removeIfPresent(joinPath(data, FlatlandsArchive));
+    for (const setup::MapType& map : setup::BattleMap) {
+        if (map.TerrainArchive.empty())
+            continue;
+        if (Result removed =
+                platform::removeIfPresent(joinPath(data, setup::toQString(map.TerrainArchive)));
+            !removed)
+            return removed;
+    }
+    return Result::success();
 }
 
 } // namespace

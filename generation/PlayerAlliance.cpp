@@ -47,18 +47,15 @@ constexpr AllianceText CastleSiegeText{
     "<rout_position x =\"0\" y = \"500.0\"></rout_position>",
 };
 
-// The player's units march from the general in steps of +5 m across and -4 m down.
-constexpr Placement SekigaharaPlacement{-667.81f, 720.88f, 2.3f, 5.0f, -4.0f};
-constexpr Placement CastleSiegePlacement{46.3f, -496.3f, 0.05f, 5.0f, -4.0f};
-
 constexpr GeneralText PlayerGeneral{"Mitsunari", "Gen_Ishida_Mitsunari", "", "3"};
 
 } // namespace
 
 void writePlayerAlliance(LineWriter& out, const setup::BattleSetup& setup,
                          platform::RandomSource& random) {
-    const bool castle = isCastleSiege(setup.SelectedMap);
-    const Placement& placement = castle ? CastleSiegePlacement : SekigaharaPlacement;
+    const setup::MapType& map = setup::mapOf(setup.SelectedMap);
+    const bool castle = map.Variant == setup::MapVariant::CastleSiege;
+    const Placement& placement = map.PlayerPlacement;
     writeAlliance(out, castle ? CastleSiegeText : SekigaharaText, xmlText(setup.PlayerFaction),
                   [&] {
                       if (!setup.RemoveGenerals)

@@ -4,22 +4,14 @@
 
 #include "BattleSetup.h"
 #include "RandomSource.h"
+#include "Tables.h"
 
 #include <string>
 #include <string_view>
 
 namespace torivane::generation {
 
-// Where an army stands: its general at (X0, Y0), the unit in slot i at
-// (X0 + stepX * (i + 1), Y0 + stepY * (i + 1)), all facing R. Single precision throughout,
-// because the texts in the file are those of the single-precision results.
-struct Placement {
-    float X0;
-    float Y0;
-    float R;
-    float stepX;
-    float stepY;
-};
+using setup::Placement;
 
 // The fixed parts of a general's block.
 struct GeneralText {

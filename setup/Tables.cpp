@@ -10,6 +10,21 @@ const UnitType* findUnitByPicture(std::string_view picture) {
     return it == UnitCatalogue.end() ? nullptr : &*it;
 }
 
+const UnitType* findUnitByKey(QStringView unitKey) {
+    const auto it =
+        std::find_if(UnitCatalogue.begin(), UnitCatalogue.end(),
+                     [unitKey](const UnitType& u) { return unitKey == toQString(u.UnitKey); });
+    return it == UnitCatalogue.end() ? nullptr : &*it;
+}
+
+const MapType& mapOf(const QString& caption) {
+    for (const MapType& map : BattleMap) {
+        if (caption == toQString(map.Caption))
+            return map;
+    }
+    return BattleMap[0];
+}
+
 void setPendingUnit(BattleSetup& setup, const UnitType& unit) {
     setup.PendingUnitKey = toQString(unit.UnitKey);
     setup.PendingUnitSoldiers = unit.UnitSoldiers;

@@ -96,15 +96,58 @@ inline constexpr std::array<std::string_view, 49> FactionList{
     "tokugawa",   "toyotomi",  "tsutsui",    "uesugi",  "ukita",    "urakami", "yamana",
 };
 
-// The captions of the map drop-down, in this order.
-inline constexpr std::array<std::string_view, 3> BattleMap{
-    "Sekigahara",
-    "Sekigahara - Flatlands",
-    "Castle Siege",
+// Where an army stands: its general at (X0, Y0), the unit in slot i at
+// (X0 + stepX * (i + 1), Y0 + stepY * (i + 1)), all facing R. Single precision throughout,
+// because the texts in the battle file are those of the single-precision results.
+struct Placement {
+    float X0;
+    float Y0;
+    float R;
+    float stepX;
+    float stepY;
 };
 
-inline constexpr std::string_view CastleSiegeMap = "Castle Siege";
-inline constexpr std::string_view FlatlandsMap = "Sekigahara - Flatlands";
+// The two forms of the battle file's fixed content.
+enum class MapVariant { Sekigahara, CastleSiege };
+
+// One battle map: what the map drop-down offers, what the battle file says of it and which
+// template archive the generation installs for it.
+struct MapType {
+    std::string_view Caption;        // the drop-down's entry, and what SelectedMap holds
+    MapVariant Variant;              // the fixed content of its battle file
+    std::string_view BattleScript;   // the battle script the file names
+    std::string_view MapDefinition;  // the terrain preset the file names
+    std::string_view TerrainArchive; // installed into the data folder for it; empty: none
+    std::string_view ArchiveRemoved; // removed from the data folder when it is installed
+    Placement PlayerPlacement;       // the player's units march +5 m across, -4 m down
+    Placement EnemyPlacement;        // the enemy's march +4 m on both axes
+};
+
+inline constexpr std::string_view SekigaharaScript = "Sekigahara_Battle.battle_script";
+inline constexpr std::string_view SekigaharaTerrain = "BattleTerrain/presets/HB_Sekigahara/";
+inline constexpr Placement SekigaharaPlayer{-667.81f, 720.88f, 2.3f, 5.0f, -4.0f};
+inline constexpr Placement SekigaharaEnemy{470.8f, 314.15f, 5.4f, 4.0f, 4.0f};
+
+// The maps of the map drop-down, in this order. The two Sekigahara maps give the same battle
+// file and differ only in the terrain archive.
+inline constexpr std::array<MapType, 3> BattleMap{{
+    {"Sekigahara", MapVariant::Sekigahara, SekigaharaScript, SekigaharaTerrain, "", "",
+     SekigaharaPlayer, SekigaharaEnemy},
+    {"Sekigahara - Flatlands", MapVariant::Sekigahara, SekigaharaScript, SekigaharaTerrain,
+     "SekigaharaFlatlands.pack", "CastleSiege.pack", SekigaharaPlayer, SekigaharaEnemy},
+    {"Castle Siege",
+     MapVariant::CastleSiege,
+     "TUT_Battle_Shogun",
+     "BattleTerrain/presets/tut_battle_shogun/",
+     "",
+     "",
+     {46.3f, -496.3f, 0.05f, 5.0f, -4.0f},
+     {-82.3f, 340.7f, -2.45f, 4.0f, 4.0f}},
+}};
+
+// The map of a drop-down caption. Only "Castle Siege" has a battle file of its own; any other
+// caption is written as Sekigahara.
+const MapType& mapOf(const QString& caption);
 
 // Battle script names by roster slot. Slot 9 and 19 of the player's side, and slot 6 and 18
 // of the enemy's, share a name.
@@ -132,6 +175,8 @@ inline QString toQString(std::string_view ascii) {
 
 // The catalogue row of a picture control, or null for a name that is not a unit picture.
 const UnitType* findUnitByPicture(std::string_view picture);
+// The catalogue row of a unit key, or null for a key that is not in the catalogue.
+const UnitType* findUnitByKey(QStringView unitKey);
 
 // Copies the pending unit fields from a catalogue row, as a click on its picture does.
 void setPendingUnit(BattleSetup& setup, const UnitType& unit);
