@@ -95,6 +95,33 @@ TrimResult setRemoveGenerals(BattleSetup& setup, bool removeGenerals) {
     return result;
 }
 
+int removeUnits(BattleSetup& setup, Side side, const std::vector<int>& positions) {
+    std::int16_t& count = countOf(setup, side);
+    ArmyRoster& roster = rosterOf(setup, side);
+    std::array<bool, SlotCount> removed{};
+    for (const int position : positions) {
+        if (position >= 0 && position < count)
+            removed[static_cast<std::size_t>(position)] = true;
+    }
+    int kept = 0;
+    for (int i = 0; i < count; ++i) {
+        const auto from = static_cast<std::size_t>(i);
+        if (removed[from])
+            continue;
+        UnitSlot& to = roster.Slots[static_cast<std::size_t>(kept++)];
+        if (&to != &roster.Slots[from]) {
+            to.UnitKey = roster.Slots[from].UnitKey;
+            to.UnitCategory = roster.Slots[from].UnitCategory;
+            to.UnitSoldiers = roster.Slots[from].UnitSoldiers;
+        }
+    }
+    for (int i = kept; i < count; ++i)
+        freeSlot(roster.Slots[static_cast<std::size_t>(i)]);
+    const int removedCount = count - kept;
+    count = static_cast<std::int16_t>(kept);
+    return removedCount;
+}
+
 void freeSlot(UnitSlot& slot) {
     slot.UnitKey.clear();
     slot.UnitSoldiers = 0;

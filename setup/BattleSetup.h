@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace torivane::setup {
 
@@ -76,6 +77,12 @@ struct TrimResult {
 // Switches the generals off (limit 20) or back on (limit 19). Switching them on drops the
 // 20th unit of each side that has one; the result says which sides lost it.
 TrimResult setRemoveGenerals(BattleSetup& setup, bool removeGenerals);
+
+// Takes the units at the given positions (slot indexes) out of one side's army. The others keep
+// their order and move up to fill slots 0 to count - 1, exactly as if only they had been added,
+// in that order; the freed slots are empty. Positions outside the army, and repeats, are
+// ignored. Returns how many units were removed.
+int removeUnits(BattleSetup& setup, Side side, const std::vector<int>& positions);
 
 // Frees every slot of both armies and zeroes both counts; script names stay.
 void clearRosters(BattleSetup& setup);

@@ -20,13 +20,13 @@ namespace {
 
 // The controls that come and go with the screens; everything else always shows.
 const QStringList ScreenControls{
-    "ComboList",  "LabelSelectText", "LabelContinue", "LabelTip3", "LabelTip2",  "LabelFac",
-    "LabelNext",  "LabelDayNight",   "LabelUnitsize", "LabelGens", "LabelReset", "LabelYF",
-    "LabelEF",    "ComboFaction1",   "ComboFaction2", "LabelWho",  "LabelYou",   "ImageYou",
-    "LabelEnemy", "ImageEnemy",      "ListGood",      "ListBad"};
+    "ComboList",  "LabelSelectText", "LabelContinue", "LabelTip3", "LabelTip2",      "LabelFac",
+    "LabelNext",  "LabelDayNight",   "LabelUnitsize", "LabelGens", "LabelReset",     "LabelYF",
+    "LabelEF",    "ComboFaction1",   "ComboFaction2", "LabelWho",  "LabelYou",       "ImageYou",
+    "LabelEnemy", "ImageEnemy",      "ListGood",      "ListBad",   "LabelLastBattle"};
 
-const QStringList MapScreen{"ComboList", "LabelSelectText", "LabelContinue", "LabelTip3",
-                            "LabelTip2"};
+const QStringList MapScreen{"ComboList", "LabelSelectText", "LabelContinue",
+                            "LabelTip3", "LabelTip2",       "LabelLastBattle"};
 const QStringList ArmyScreenCommon{"LabelFac",  "LabelNext",  "LabelDayNight", "LabelUnitsize",
                                    "LabelGens", "LabelReset", "LabelYF",       "LabelEF",
                                    "LabelWho",  "LabelYou",   "ImageYou",      "LabelEnemy",
@@ -117,7 +117,7 @@ private Q_SLOTS:
                          QRect(twipsToPixels(row.left), twipsToPixels(row.top),
                                twipsToPixels(row.width), twipsToPixels(row.height)));
         }
-        QCOMPARE(names.size(), 29u);
+        QCOMPARE(names.size(), 30u);
         for (const setup::UnitType& unit : setup::UnitCatalogue) {
             auto* picture =
                 tool.form()->findChild<ui::PictureLabel*>(setup::toQString(unit.Picture));
@@ -191,7 +191,7 @@ private Q_SLOTS:
         QCOMPARE(sorted(visibleScreenControls(tool)), sorted(FactionScreen));
         tool.choose("ComboFaction1", QStringLiteral("oda"));
         tool.choose("ComboFaction2", QStringLiteral("uesugi"));
-        // Only the drop-downs and lists take the focus: TAB goes from one faction to the other.
+        // TAB goes from one faction to the other.
         tool.widget("ComboFaction1")->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), tool.widget("ComboFaction2"));

@@ -169,6 +169,67 @@ private Q_SLOTS:
         QVERIFY(slotsFollowCount(battle.EnemyRoster, 19));
     }
 
+    void removingUnitsCompactsTheArmy_data() {
+        QTest::addColumn<bool>("enemySide");
+        QTest::addColumn<QList<int>>("positions");
+        QTest::addColumn<int>("removed");
+        QTest::newRow("one in the middle") << false << QList<int>{9} << 1;
+        QTest::newRow("first and last") << true << QList<int>{0, 19} << 2;
+        QTest::newRow("several apart, unsorted") << false << QList<int>{17, 2, 5, 11} << 4;
+        QTest::newRow("all") << true << [] {
+            QList<int> all;
+            for (int i = 0; i < SlotCount; ++i)
+                all << i;
+            return all;
+        }() << 20;
+        QTest::newRow("none") << false << QList<int>{} << 0;
+        QTest::newRow("outside the army and repeated") << false << QList<int>{-1, 20, 3, 3} << 1;
+    }
+
+    // What remains is exactly the army that adding only the remaining units would have made.
+    void removingUnitsCompactsTheArmy() {
+        QFETCH(bool, enemySide);
+        QFETCH(QList<int>, positions);
+        QFETCH(int, removed);
+        const Side side = enemySide ? Side::Enemy : Side::Player;
+        BattleSetup battle = loadedBattle();
+        setRemoveGenerals(battle, true);
+        std::vector<std::string_view> pictures;
+        for (int i = 0; i < SlotCount; ++i)
+            pictures.push_back(UnitCatalogue[static_cast<std::size_t>(i + 3)].Picture);
+        for (const bool enemy : {false, true}) {
+            battle.TargetIsPlayerArmy = !enemy;
+            for (const std::string_view picture : pictures)
+                add(battle, picture);
+        }
+        FillScriptNames(battle);
+        const ArmyRoster otherBefore = rosterOf(battle, enemySide ? Side::Player : Side::Enemy);
+
+        QCOMPARE(removeUnits(battle, side, std::vector<int>(positions.begin(), positions.end())),
+                 removed);
+
+        BattleSetup expected = loadedBattle();
+        setRemoveGenerals(expected, true);
+        expected.TargetIsPlayerArmy = !enemySide;
+        for (int i = 0; i < SlotCount; ++i)
+            if (!positions.contains(i))
+                add(expected, pictures[static_cast<std::size_t>(i)]);
+        QCOMPARE(countOf(battle, side), countOf(expected, side));
+        QVERIFY(slotsFollowCount(rosterOf(battle, side), SlotCount - removed));
+        for (std::size_t i = 0; i < SlotCount; ++i) {
+            const UnitSlot& got = rosterOf(battle, side).Slots[i];
+            const UnitSlot& want = rosterOf(expected, side).Slots[i];
+            QCOMPARE(got.UnitKey, want.UnitKey);
+            QCOMPARE(got.UnitCategory, want.UnitCategory);
+            QCOMPARE(got.UnitSoldiers, want.UnitSoldiers);
+        }
+        // The other army is untouched.
+        const ArmyRoster& other = rosterOf(battle, enemySide ? Side::Player : Side::Enemy);
+        for (std::size_t i = 0; i < SlotCount; ++i)
+            QCOMPARE(other.Slots[i].UnitKey, otherBefore.Slots[i].UnitKey);
+        QCOMPARE(countOf(battle, enemySide ? Side::Player : Side::Enemy), SlotCount);
+    }
+
     void clearFreesEverySlotButKeepsScriptNames() {
         BattleSetup battle = loadedBattle();
         add(battle, "ImgGreatGuard", 5);
@@ -218,9 +279,9 @@ private Q_SLOTS:
         QVERIFY(FactionList.front() == "amako");
         QVERIFY(FactionList.back() == "yamana");
 
-        QVERIFY(BattleMap[0] == "Sekigahara");
-        QVERIFY(BattleMap[1] == "Sekigahara - Flatlands");
-        QVERIFY(BattleMap[2] == "Castle Siege");
+        QVERIFY(BattleMap[0].Caption == "Sekigahara");
+        QVERIFY(BattleMap[1].Caption == "Sekigahara - Flatlands");
+        QVERIFY(BattleMap[2].Caption == "Castle Siege");
     }
 
     void snapshotTakesTheWindowsChoices() {

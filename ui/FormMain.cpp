@@ -5,6 +5,7 @@
 #include "Widgets.h"
 
 #include "ArtCatalogue.h"
+#include "BattleReader.h"
 #include "FileSystem.h"
 #include "GenerationDriver.h"
 
@@ -13,7 +14,10 @@
 #include <QPainter>
 #include <QScreen>
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <utility>
 
 namespace torivane::ui {
 
@@ -85,8 +89,8 @@ FormMain::FormMain(setup::BattleSetup& setup, const WindowServices& services, Ar
     m_comboList = control<QComboBox>("ComboList");
     m_comboFaction1 = control<QComboBox>("ComboFaction1");
     m_comboFaction2 = control<QComboBox>("ComboFaction2");
-    m_listGood = control<QListWidget>("ListGood");
-    m_listBad = control<QListWidget>("ListBad");
+    m_listGood = control<ArmyList>("ListGood");
+    m_listBad = control<ArmyList>("ListBad");
     m_labelWho = control<ClickableLabel>("LabelWho");
     m_labelFac = control<ClickableLabel>("LabelFac");
     m_labelTip = control<ClickableLabel>("LabelTip");
@@ -96,22 +100,17 @@ FormMain::FormMain(setup::BattleSetup& setup, const WindowServices& services, Ar
     m_imageYou = control<PictureLabel>("ImageYou");
     m_imageEnemy = control<PictureLabel>("ImageEnemy");
 
-    // Only the drop-downs and the lists take the focus, in this order.
-    setTabOrder(m_comboList, m_listGood);
-    setTabOrder(m_listGood, m_listBad);
-    setTabOrder(m_listBad, m_comboFaction1);
-    setTabOrder(m_comboFaction1, m_comboFaction2);
-
     connectHandlers();
     load();
+    orderFocusChain();
     m_comboList->setFocus();
 }
 
 void FormMain::load() {
     setup::applyLoadDefaults(m_setup, m_services.login.loginName());
 
-    for (const std::string_view map : setup::BattleMap)
-        m_comboList->addItem(setup::toQString(map));
+    for (const setup::MapType& map : setup::BattleMap)
+        m_comboList->addItem(setup::toQString(map.Caption));
     m_comboList->setCurrentIndex(-1);
 
     m_listBad->move(m_listGood->pos());
@@ -153,6 +152,60 @@ void FormMain::connectHandlers() {
             &FormMain::aboutClicked);
     connect(control<ClickableLabel>("LabelNext"), &ClickableLabel::clicked, this,
             &FormMain::nextClicked);
+    connect(control<ClickableLabel>("LabelLastBattle"), &ClickableLabel::clicked, this,
+            &FormMain::lastBattleClicked);
+    for (const Side side : {Side::Player, Side::Enemy}) {
+        connect(listOf(side), &ArmyList::removeRequested, this,
+                [this, side](const QList<int>& positions) { removeUnits(side, positions); });
+    }
+    for (const setup::UnitType& unit : setup::UnitCatalogue) {
+        connect(findChild<PictureLabel*>(setup::toQString(unit.Picture)),
+                &ClickableLabel::arrowPressed, this,
+                [this, &unit](Qt::Key key) { focusNeighbour(unit, key); });
+    }
+}
+
+void FormMain::orderFocusChain() {
+    // The unit pictures row by row, then every other control that takes the focus from top
+    // left to bottom right; the two army lists share a place, the player's first.
+    QList<QWidget*> others{m_comboList, m_listGood, m_listBad, m_comboFaction1, m_comboFaction2};
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const bool picture = setup::findUnitByPicture(child->objectName().toStdString());
+        if (!picture && child->focusPolicy() & Qt::TabFocus && !others.contains(child))
+            others << child;
+    }
+    std::stable_sort(others.begin(), others.end(), [](const QWidget* a, const QWidget* b) {
+        return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+    });
+    QList<QWidget*> chain;
+    for (const setup::UnitType* unit : unitPicturesInScreenOrder())
+        chain << findChild<QWidget*>(setup::toQString(unit->Picture));
+    chain << others;
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
+}
+
+void FormMain::focusNeighbour(const setup::UnitType& from, Qt::Key key) {
+    // Left and right within the row; up and down to the picture that overlaps in the next row.
+    constexpr int RowHeight = 1800;
+    constexpr int ColumnWidth = 990;
+    const setup::UnitType* best = nullptr;
+    for (const setup::UnitType& unit : setup::UnitCatalogue) {
+        const int dx = unit.Left - from.Left;
+        const int dy = unit.Top - from.Top;
+        bool candidate = false;
+        if (key == Qt::Key_Left || key == Qt::Key_Right)
+            candidate = dy == 0 && (key == Qt::Key_Left ? dx < 0 : dx > 0) &&
+                        (!best || std::abs(dx) < std::abs(best->Left - from.Left));
+        else
+            candidate = dy == (key == Qt::Key_Up ? -RowHeight : RowHeight) &&
+                        std::abs(dx) < ColumnWidth &&
+                        (!best || std::abs(dx) < std::abs(best->Left - from.Left));
+        if (candidate)
+            best = &unit;
+    }
+    if (best)
+        findChild<QWidget*>(setup::toQString(best->Picture))->setFocus(Qt::TabFocusReason);
 }
 
 void FormMain::placeOnScreen() {
@@ -198,7 +251,7 @@ void FormMain::facClicked() {
     }
 }
 
-QListWidget* FormMain::listOf(Side side) const {
+ArmyList* FormMain::listOf(Side side) const {
     return side == Side::Player ? m_listGood : m_listBad;
 }
 
@@ -234,6 +287,50 @@ void FormMain::AddUnit() {
         return;
     listOf(side)->addItem(m_setup.PendingUnitKey);
     m_labelWho->setText(counterCaption());
+}
+
+void FormMain::removeUnits(Side side, const QList<int>& positions) {
+    if (setup::removeUnits(m_setup, side, std::vector<int>(positions.begin(), positions.end())) ==
+        0)
+        return;
+    // The list shows the army again, one entry per filled slot.
+    ArmyList* list = listOf(side);
+    const setup::ArmyRoster& roster = setup::rosterOf(m_setup, side);
+    list->clear();
+    for (int i = 0; i < setup::countOf(m_setup, side); ++i)
+        list->addItem(roster.Slots[static_cast<std::size_t>(i)].UnitKey);
+    // The entry after the removed ones is selected, so that Delete can go on.
+    if (list->count() > 0)
+        list->setCurrentRow(std::min(static_cast<int>(positions.constFirst()), list->count() - 1));
+    m_labelWho->setText(counterCaption());
+}
+
+void FormMain::lastBattleClicked() {
+    const generation::ReadBattle read = generation::readLastBattle(m_services.dataFolder);
+    if (!read.battle) {
+        m_services.messages.show({read.error, QStringLiteral("Oops"), platform::MessageIcon::None});
+        return;
+    }
+    // The battle is composed again through the window's own steps, as the player's clicks
+    // would compose it.
+    const generation::ComposedBattle& battle = *read.battle;
+    m_comboList->setCurrentIndex(m_comboList->findText(setup::toQString(battle.map->Caption)));
+    Show2();
+    if (battle.removeGenerals != m_setup.RemoveGenerals)
+        generalsClicked();
+    for (std::size_t i = 0;
+         i < UnitSizeSteps.size() && m_setup.UnitSizeScale != battle.unitSizeScale; ++i)
+        unitSizeClicked();
+    if (battle.night != (m_labelDayNight->text() == Night))
+        dayNightClicked();
+    for (const setup::UnitType* unit : battle.playerUnits)
+        unitPictureClicked(*unit);
+    sidePictureClicked(Side::Enemy);
+    for (const setup::UnitType* unit : battle.enemyUnits)
+        unitPictureClicked(*unit);
+    sidePictureClicked(Side::Player);
+    m_comboFaction1->setCurrentIndex(m_comboFaction1->findText(battle.playerFaction));
+    m_comboFaction2->setCurrentIndex(m_comboFaction2->findText(battle.enemyFaction));
 }
 
 void FormMain::dayNightClicked() {

@@ -8,10 +8,10 @@
 #include <QWidget>
 
 class QComboBox;
-class QListWidget;
 
 namespace torivane::ui {
 
+class ArmyList;
 class Artwork;
 class ClickableLabel;
 class PictureLabel;
@@ -64,9 +64,14 @@ private:
     void generalsClicked();
     void aboutClicked();
     void nextClicked();
+    void lastBattleClicked();
+    void removeUnits(setup::Side side, const QList<int>& positions);
+
+    void orderFocusChain();
+    void focusNeighbour(const setup::UnitType& from, Qt::Key key);
 
     QString counterCaption() const;
-    QListWidget* listOf(setup::Side side) const;
+    ArmyList* listOf(setup::Side side) const;
 
     template <typename T>
     T* control(const char* name) const;
@@ -78,8 +83,8 @@ private:
     QComboBox* m_comboList;
     QComboBox* m_comboFaction1;
     QComboBox* m_comboFaction2;
-    QListWidget* m_listGood;
-    QListWidget* m_listBad;
+    ArmyList* m_listGood;
+    ArmyList* m_listBad;
     ClickableLabel* m_labelWho;
     ClickableLabel* m_labelFac;
     ClickableLabel* m_labelTip;

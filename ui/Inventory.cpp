@@ -61,12 +61,19 @@ constexpr ControlRow Controls[] = {
     {"LabelContinue", Kind::Label, Look::Button, Small, "Continue", 6120, 5400, 2295, 375, true},
     {"LabelSelectText", Kind::Label, Look::Heading, Large, "Select a Battle Map", 5640, 3360, 3135,
      375, true},
+    {"LabelLastBattle", Kind::Label, Look::Button, Small, "Last Battle", 6120, 6000, 2295, 375,
+     true},
 };
 
 constexpr int UnitPictureWidth = 990;
 constexpr int UnitPictureHeight = 1800;
 // The yari ronin's portrait is wider; its control starts wider too and is narrowed at load.
 constexpr int YariRoninWidth = 1005;
+
+// The focus marks: a dotted line in the white of the text on the black buttons, and a bold
+// vermilion frame on the pictures, which shows on paper and portraits alike.
+const QColor ButtonFocusMark(255, 255, 255);
+const QColor PictureFocusMark(227, 66, 52);
 
 QString text(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
@@ -157,7 +164,7 @@ QWidget* createControl(const ControlRow& row, QWidget& form, Artwork& artwork) {
         break;
     }
     case Kind::List: {
-        auto* list = new QListWidget(&form);
+        auto* list = new ArmyList(&form);
         list->setFocusPolicy(Qt::StrongFocus);
         widget = list;
         break;
@@ -165,12 +172,15 @@ QWidget* createControl(const ControlRow& row, QWidget& form, Artwork& artwork) {
     case Kind::Label: {
         auto* label = new ClickableLabel(text(row.text), &form);
         styleLabel(*label, row.look);
+        if (row.look == Look::Button)
+            label->makeActivatable(ButtonFocusMark, 1);
         widget = label;
         break;
     }
     case Kind::Picture: {
         auto* picture = new PictureLabel(artwork, row.text, PictureLabel::Fit::Stretch, &form);
         picture->setBorder(row.look == Look::FramedCrest);
+        picture->makeActivatable(PictureFocusMark, 3);
         widget = picture;
         break;
     }
@@ -205,6 +215,8 @@ void createControls(QWidget& form, Artwork& artwork) {
         widget->setObjectName(text(row.name));
         if (!row.tooltip.empty())
             widget->setToolTip(text(row.tooltip));
+        if (!row.accessibleName.empty())
+            widget->setAccessibleName(text(row.accessibleName));
         widget->setVisible(row.visibleAtCreation);
     }
     for (const setup::UnitType* unit : unitPicturesInScreenOrder()) {
@@ -214,7 +226,9 @@ void createControls(QWidget& form, Artwork& artwork) {
             yariRonin ? PictureLabel::Fit::Stretch : PictureLabel::Fit::Unscaled, &form);
         picture->setObjectName(text(unit->Picture));
         picture->setToolTip(text(unit->ReadableName));
+        picture->setAccessibleName(text(unit->ReadableName));
         picture->setBorder(true);
+        picture->makeActivatable(PictureFocusMark, 3);
         picture->setGeometry(pixels(unit->Left, unit->Top,
                                     yariRonin ? YariRoninWidth : UnitPictureWidth,
                                     UnitPictureHeight));

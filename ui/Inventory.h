@@ -42,6 +42,7 @@ struct ControlRow {
     bool visibleAtCreation;
     bool underlined = false;
     std::string_view tooltip = {};
+    std::string_view accessibleName = {}; // for a picture; a label is known by its caption
 };
 
 // Every control of the main window in the order the window creates them.

@@ -19,8 +19,9 @@ struct ScreenRow {
 
 // Which controls each screen shows. LabelAbout, LabelTip, the unit pictures and the lines
 // show on every screen and are not listed.
-constexpr std::array<ScreenRow, 22> ScreenTable{{
+constexpr std::array<ScreenRow, 23> ScreenTable{{
     {"ComboList", Shown, Hidden, Hidden},
+    {"LabelLastBattle", Shown, Hidden, Hidden},
     {"LabelSelectText", Shown, Hidden, Hidden},
     {"LabelContinue", Shown, Hidden, Hidden},
     {"LabelTip3", Shown, Hidden, Hidden},

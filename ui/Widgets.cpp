@@ -1,7 +1,11 @@
 #include "Widgets.h"
 
+#include <QAction>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace torivane::ui {
 
@@ -17,6 +21,108 @@ void ClickableLabel::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
     if (click)
         Q_EMIT clicked();
+}
+
+void ClickableLabel::makeActivatable(const QColor& focusMark, int markWidth) {
+    m_focusMark = focusMark;
+    m_markWidth = markWidth;
+    // Reached with Tab; a mouse click acts without moving the focus.
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void ClickableLabel::keyPressEvent(QKeyEvent* event) {
+    if (!m_focusMark.isValid() || event->modifiers() & ~Qt::KeypadModifier) {
+        QLabel::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        event->accept();
+        Q_EMIT clicked();
+        return;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        event->accept();
+        Q_EMIT arrowPressed(static_cast<Qt::Key>(event->key()));
+        return;
+    default:
+        QLabel::keyPressEvent(event);
+    }
+}
+
+void ClickableLabel::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (hasFocus()) {
+        QPainter painter(this);
+        paintFocusMark(painter);
+    }
+}
+
+void ClickableLabel::paintFocusMark(QPainter& painter) const {
+    if (!hasFocus() || !m_focusMark.isValid())
+        return;
+    painter.setClipping(false);
+    QPen pen(m_focusMark, m_markWidth, m_markWidth > 1 ? Qt::SolidLine : Qt::DotLine);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    const qreal inset = 2 + m_markWidth / 2.0;
+    painter.drawRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
+}
+
+ArmyList::ArmyList(QWidget* parent)
+    : QListWidget(parent)
+    , m_removeSelected(new QAction(QStringLiteral("Remove unit"), this))
+    , m_removeAll(new QAction(QStringLiteral("Remove all units"), this)) {
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    setToolTip(QStringLiteral("Select units and press Delete to remove them, or double-click "
+                              "a unit. Right-click for more."));
+    m_removeSelected->setShortcuts({QKeySequence(Qt::Key_Delete), QKeySequence(Qt::Key_Backspace)});
+    m_removeSelected->setShortcutContext(Qt::WidgetShortcut);
+    addAction(m_removeSelected);
+    addAction(m_removeAll);
+    connect(m_removeSelected, &QAction::triggered, this, [this] {
+        QList<int> positions;
+        for (const QModelIndex& index : selectionModel()->selectedRows())
+            positions << index.row();
+        requestRemoval(positions);
+    });
+    connect(m_removeAll, &QAction::triggered, this, [this] {
+        QList<int> positions;
+        for (int i = 0; i < count(); ++i)
+            positions << i;
+        requestRemoval(positions);
+    });
+    connect(this, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* item) { requestRemoval({row(item)}); });
+    connect(this, &QListWidget::itemSelectionChanged, this, &ArmyList::updateActions);
+    connect(model(), &QAbstractItemModel::rowsInserted, this, &ArmyList::updateActions);
+    connect(model(), &QAbstractItemModel::rowsRemoved, this, &ArmyList::updateActions);
+    connect(model(), &QAbstractItemModel::modelReset, this, &ArmyList::updateActions);
+    updateActions();
+}
+
+ArmyList::~ArmyList() {
+    // The list's model outlives this part of the object and reports its rows going.
+    disconnect(model(), nullptr, this, nullptr);
+}
+
+void ArmyList::requestRemoval(QList<int> positions) {
+    positions.removeAll(-1);
+    if (positions.isEmpty())
+        return;
+    std::sort(positions.begin(), positions.end());
+    Q_EMIT removeRequested(positions);
+}
+
+void ArmyList::updateActions() {
+    m_removeSelected->setEnabled(!selectedItems().isEmpty());
+    m_removeAll->setEnabled(count() > 0);
 }
 
 PictureLabel::PictureLabel(Artwork& artwork, std::string_view art, Fit fit, QWidget* parent)
@@ -50,6 +156,7 @@ void PictureLabel::paintEvent(QPaintEvent* event) {
     const QSize pixels = (target * ratio).toSize();
     if (image.size() == pixels) {
         painter.drawImage(area.topLeft(), image);
+        paintFocusMark(painter);
         return;
     }
     if (m_scaled.size() != pixels || m_scaled.devicePixelRatio() != ratio) {
@@ -57,6 +164,7 @@ void PictureLabel::paintEvent(QPaintEvent* event) {
         m_scaled.setDevicePixelRatio(ratio);
     }
     painter.drawImage(area.topLeft(), m_scaled);
+    paintFocusMark(painter);
 }
 
 } // namespace torivane::ui

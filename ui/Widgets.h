@@ -2,30 +2,67 @@
 
 #include "Artwork.h"
 
+#include <QColor>
 #include <QImage>
 #include <QLabel>
+#include <QListWidget>
 #include <QString>
 
 #include <string_view>
 
 namespace torivane::ui {
 
-// A label that reports a click: a press and release of the left button inside it.
+// A label that reports a click: a press and release of the left button inside it. Made
+// activatable, it also takes the focus from the keyboard (Tab), shows a focus mark in the given
+// colour, and reports Enter and Space as a click and the arrow keys as a wish to move on.
 class ClickableLabel : public QLabel {
     Q_OBJECT
 
 public:
     using QLabel::QLabel;
 
+    void makeActivatable(const QColor& focusMark, int markWidth);
+
 Q_SIGNALS:
     void clicked();
+    void arrowPressed(Qt::Key key);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void paintFocusMark(QPainter& painter) const;
 
 private:
     bool m_pressed = false;
+    QColor m_focusMark;
+    int m_markWidth = 0;
+};
+
+// An army list. The player selects entries (several at once with Shift and Ctrl) and removes
+// them with Delete or Backspace, with a double click on one, or through the context menu,
+// which also removes them all.
+class ArmyList : public QListWidget {
+    Q_OBJECT
+
+public:
+    explicit ArmyList(QWidget* parent = nullptr);
+    ~ArmyList() override;
+
+    QAction* removeSelectedAction() const { return m_removeSelected; }
+    QAction* removeAllAction() const { return m_removeAll; }
+
+Q_SIGNALS:
+    // The positions of the entries to remove, in ascending order; never empty.
+    void removeRequested(const QList<int>& positions);
+
+private:
+    void requestRemoval(QList<int> positions);
+    void updateActions();
+
+    QAction* m_removeSelected;
+    QAction* m_removeAll;
 };
 
 // A clickable picture of the artwork, drawn from the image that suits the screen's scale.

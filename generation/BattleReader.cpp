@@ -1,0 +1,238 @@
+#include "BattleReader.h"
+
+#include "BattleFile.h"
+#include "GenerationDriver.h"
+
+#include "FileSystem.h"
+
+#include <QDir>
+#include <QXmlStreamReader>
+
+#include <array>
+#include <cmath>
+
+namespace torivane::generation {
+
+using platform::joinPath;
+
+namespace {
+
+constexpr int GeneralSoldiers = 40;
+const QString NightArchive = QStringLiteral("NightTime.pack");
+
+// One army as the file has it.
+struct ArmyText {
+    bool seen = false;
+    QString faction;
+    bool hasGeneral = false;
+    int generalSoldiers = 0;
+    std::vector<std::pair<const setup::UnitType*, int>> units; // with their soldier numbers
+};
+
+class Reading {
+public:
+    Reading(const QByteArray& document, const QString& fileName)
+        : m_xml(document)
+        , m_file(QDir::toNativeSeparators(fileName)) {}
+
+    ReadBattle read(const QString& dataFolder);
+
+private:
+    ReadBattle failure(const QString& what) const {
+        return {std::nullopt,
+                QStringLiteral("The last battle \"") + m_file + QStringLiteral("\" ") + what};
+    }
+    void unknown(const char* what, const QString& name) {
+        if (m_unknown.isEmpty())
+            m_unknown = QStringLiteral("names the %1 \"%2\", which Torivane does not know.")
+                            .arg(QLatin1String(what), name);
+    }
+    void readDocument();
+    void readUnit(ArmyText& army);
+
+    QXmlStreamReader m_xml;
+    QString m_file;
+    QString m_unknown; // the first name this tool does not know, in reading order
+    bool m_battleRoot = false;
+    std::array<ArmyText, 2> m_armies;
+    QString m_battleScript;
+    QString m_mapDefinition;
+};
+
+void Reading::readUnit(ArmyText& army) {
+    bool ok = false;
+    const int soldiers = m_xml.attributes().value(QStringLiteral("num_soldiers")).toInt(&ok);
+    QString type;
+    bool general = false;
+    while (m_xml.readNextStartElement()) {
+        if (m_xml.name() == QStringLiteral("unit_type"))
+            type = m_xml.attributes().value(QStringLiteral("type")).toString();
+        else if (m_xml.name() == QStringLiteral("general"))
+            general = true;
+        m_xml.skipCurrentElement();
+    }
+    if (general) {
+        army.hasGeneral = true;
+        army.generalSoldiers = ok ? soldiers : -1;
+        return;
+    }
+    const setup::UnitType* unit = setup::findUnitByKey(type);
+    if (!unit) {
+        unknown("unit", type);
+        return;
+    }
+    army.units.emplace_back(unit, ok ? soldiers : -1);
+}
+
+void Reading::readDocument() {
+    if (!m_xml.readNextStartElement())
+        return;
+    m_battleRoot = m_xml.name() == QStringLiteral("battle");
+    if (!m_battleRoot)
+        return;
+    while (m_xml.readNextStartElement()) {
+        const QStringView name = m_xml.name();
+        if (name == QStringLiteral("alliance")) {
+            const QStringView id = m_xml.attributes().value(QStringLiteral("id"));
+            if (id != QStringLiteral("0") && id != QStringLiteral("1")) {
+                m_xml.skipCurrentElement();
+                continue;
+            }
+            ArmyText& army = m_armies[id == QStringLiteral("0") ? 0 : 1];
+            army.seen = true;
+            while (m_xml.readNextStartElement()) {
+                if (m_xml.name() != QStringLiteral("army")) {
+                    m_xml.skipCurrentElement();
+                    continue;
+                }
+                while (m_xml.readNextStartElement()) {
+                    if (m_xml.name() == QStringLiteral("faction")) {
+                        army.faction = m_xml.readElementText();
+                        if (std::find(setup::FactionList.begin(), setup::FactionList.end(),
+                                      army.faction.toStdString()) == setup::FactionList.end())
+                            unknown("faction", army.faction);
+                    } else if (m_xml.name() == QStringLiteral("unit")) {
+                        readUnit(army);
+                    } else {
+                        m_xml.skipCurrentElement();
+                    }
+                }
+            }
+        } else if (name == QStringLiteral("battle_description")) {
+            while (m_xml.readNextStartElement()) {
+                if (m_xml.name() == QStringLiteral("battle_script"))
+                    m_battleScript = m_xml.readElementText();
+                else
+                    m_xml.skipCurrentElement();
+            }
+        } else if (name == QStringLiteral("battle_map_definition")) {
+            while (m_xml.readNextStartElement()) {
+                if (m_xml.name() == QStringLiteral("name"))
+                    m_mapDefinition = m_xml.readElementText();
+                else
+                    m_xml.skipCurrentElement();
+            }
+        } else {
+            m_xml.skipCurrentElement();
+        }
+    }
+    // The rest of the document must be well-formed too.
+    while (!m_xml.atEnd())
+        m_xml.readNext();
+}
+
+ReadBattle Reading::read(const QString& dataFolder) {
+    readDocument();
+    if (m_xml.hasError()) {
+        return failure(QStringLiteral("is not well-formed: line %1: %2.")
+                           .arg(m_xml.lineNumber())
+                           .arg(m_xml.errorString()));
+    }
+    if (!m_battleRoot)
+        return failure(QStringLiteral("is not a battle file."));
+    if (!m_unknown.isEmpty())
+        return failure(m_unknown);
+
+    // The first map with the file's identifiers, or the one whose terrain archive the last
+    // generation installed.
+    const setup::MapType* map = nullptr;
+    for (const setup::MapType& candidate : setup::BattleMap) {
+        if (setup::toQString(candidate.BattleScript) != m_battleScript ||
+            setup::toQString(candidate.MapDefinition) != m_mapDefinition)
+            continue;
+        if (!map)
+            map = &candidate;
+        if (!candidate.TerrainArchive.empty() &&
+            platform::fileExists(
+                joinPath(dataFolder, setup::toQString(candidate.TerrainArchive)))) {
+            map = &candidate;
+            break;
+        }
+    }
+    if (!map) {
+        return failure(QStringLiteral("names the map \"%1\", which Torivane does not know.")
+                           .arg(m_mapDefinition));
+    }
+
+    const ArmyText& player = m_armies[0];
+    const ArmyText& enemy = m_armies[1];
+    if (!player.seen || !enemy.seen)
+        return failure(QStringLiteral("does not hold both armies."));
+    if (player.faction.isEmpty() || enemy.faction.isEmpty())
+        return failure(QStringLiteral("does not name the faction of both armies."));
+    if (player.hasGeneral != enemy.hasGeneral)
+        return failure(QStringLiteral("has a general on one side only."));
+    const bool removeGenerals = !player.hasGeneral;
+    const std::size_t limit = removeGenerals ? setup::SlotCount : setup::SlotCount - 1;
+    if (player.units.size() > limit || enemy.units.size() > limit)
+        return failure(QStringLiteral("has more units in an army than it may have."));
+
+    // The unit size is the one that gives every soldier number in the file.
+    const auto fits = [&](float scale) {
+        const auto soldiers = [scale](int catalogue) {
+            return static_cast<int>(std::floor(static_cast<float>(catalogue) * scale));
+        };
+        for (const ArmyText* army : {&player, &enemy}) {
+            if (army->hasGeneral && army->generalSoldiers != soldiers(GeneralSoldiers))
+                return false;
+            for (const auto& [unit, number] : army->units) {
+                if (number != soldiers(unit->UnitSoldiers))
+                    return false;
+            }
+        }
+        return true;
+    };
+    const auto scale = std::find_if(UnitSizeScales.begin(), UnitSizeScales.end(), fits);
+    if (scale == UnitSizeScales.end())
+        return failure(QStringLiteral("has soldier numbers that match no unit size."));
+
+    ComposedBattle battle;
+    battle.map = map;
+    battle.playerFaction = player.faction;
+    battle.enemyFaction = enemy.faction;
+    for (const auto& entry : player.units)
+        battle.playerUnits.push_back(entry.first);
+    for (const auto& entry : enemy.units)
+        battle.enemyUnits.push_back(entry.first);
+    battle.unitSizeScale = *scale;
+    battle.removeGenerals = removeGenerals;
+    battle.night = platform::fileExists(joinPath(dataFolder, NightArchive));
+    return {battle, {}};
+}
+
+} // namespace
+
+ReadBattle readBattleDocument(const QByteArray& document, const QString& fileName,
+                              const QString& dataFolder) {
+    return Reading(document, fileName).read(dataFolder);
+}
+
+ReadBattle readLastBattle(const QString& dataFolder) {
+    const QString path = joinPath(outputFolder(dataFolder), BattleFileName);
+    QByteArray document;
+    if (platform::Result read = platform::readWholeFile(path, document); !read)
+        return {std::nullopt, read.errorText()};
+    return readBattleDocument(document, path, dataFolder);
+}
+
+} // namespace torivane::generation
