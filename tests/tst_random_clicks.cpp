@@ -1,7 +1,9 @@
 #include "Widgets.h"
 
+#include "support/Invariants.h"
 #include "support/UiHarness.h"
 
+#include <QAction>
 #include <QRandomGenerator>
 #include <QTest>
 
@@ -15,36 +17,30 @@ const char* const OtherClickables[] = {
     "LabelGens",     "LabelReset", "LabelAbout", "ImageYou",      "ImageEnemy",
 };
 
-// The rules that hold between the battle being composed and the window after every click.
-QString brokenInvariant(const UiHarness& tool) {
-    const setup::BattleSetup& battle = tool.battle;
-    if (battle.ArmySizeLimit != (battle.RemoveGenerals ? 20 : 19))
-        return QStringLiteral("limit does not follow the generals");
-    for (const auto side : {setup::Side::Player, setup::Side::Enemy}) {
-        const int count = setup::countOf(battle, side);
-        if (count < 0 || count > battle.ArmySizeLimit || battle.ArmySizeLimit > 20)
-            return QStringLiteral("count %1 outside 0..%2").arg(count).arg(battle.ArmySizeLimit);
-        const QStringList entries =
-            tool.entries(side == setup::Side::Player ? "ListGood" : "ListBad");
-        if (entries.size() != count)
-            return QStringLiteral("%1 list entries for a count of %2")
-                .arg(entries.size())
-                .arg(count);
-        const setup::ArmyRoster& roster = setup::rosterOf(battle, side);
-        for (int i = 0; i < setup::SlotCount; ++i) {
-            const setup::UnitSlot& slot = roster.Slots[static_cast<std::size_t>(i)];
-            if (i < count && (slot.UnitKey.isEmpty() || slot.UnitKey != entries.at(i)))
-                return QStringLiteral("slot %1 does not match its list entry").arg(i);
-            if (i >= count &&
-                (!slot.UnitKey.isEmpty() || !slot.UnitCategory.isEmpty() || slot.UnitSoldiers != 0))
-                return QStringLiteral("slot %1 is not free").arg(i);
-        }
+// Selects some entries and removes them with a key, double-clicks one, or removes them all.
+QString removeUnitsAtRandom(ui::ArmyList& list, QRandomGenerator& random) {
+    const auto place = [&list](int row) {
+        return list.visualItemRect(list.item(row)).center();
+    };
+    const int way = random.bounded(10);
+    if (way == 0) {
+        list.removeAllAction()->trigger();
+        return QStringLiteral("all");
     }
-    const bool youFramed = tool.widget<ui::PictureLabel>("ImageYou")->hasBorder();
-    const bool enemyFramed = tool.widget<ui::PictureLabel>("ImageEnemy")->hasBorder();
-    if (youFramed == enemyFramed || youFramed != battle.TargetIsPlayerArmy)
-        return QStringLiteral("side pictures do not show the targeted side");
-    return {};
+    if (way < 4) {
+        const QPoint at = place(random.bounded(list.count()));
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, at);
+        return QStringLiteral("double-click");
+    }
+    list.setFocus();
+    const int picks = 1 + random.bounded(3);
+    for (int i = 0; i < picks; ++i)
+        QTest::mouseClick(list.viewport(), Qt::LeftButton,
+                          i == 0 ? Qt::NoModifier : Qt::ControlModifier,
+                          place(random.bounded(list.count())));
+    QTest::keyClick(&list, way < 7 ? Qt::Key_Delete : Qt::Key_Backspace);
+    return QStringLiteral("%1 selected and a key").arg(picks);
 }
 
 } // namespace
@@ -62,6 +58,7 @@ private Q_SLOTS:
             clickables << QLatin1String(name);
 
         int clicks = 0;
+        int removals = 0;
         int generated = 0;
         for (int step = 0; step < 4000; ++step) {
             // Now and then pick from a drop-down, as a player would between clicks.
@@ -72,6 +69,20 @@ private Q_SLOTS:
                 auto* box = tool.widget<QComboBox>(combo);
                 if (box->isVisible())
                     box->setCurrentIndex(random.bounded(box->count()));
+            }
+            // Now and then take units out of the visible army, in one of the player's ways.
+            if (random.bounded(6) == 0) {
+                auto* list =
+                    tool.widget<ui::ArmyList>(tool.visible("ListGood") ? "ListGood" : "ListBad");
+                if (list->isVisible() && list->count() > 0) {
+                    const QString how = removeUnitsAtRandom(*list, random);
+                    ++removals;
+                    const QString broken = brokenInvariant(tool);
+                    QVERIFY2(broken.isEmpty(),
+                             qPrintable(QStringLiteral("after removal %1 (%2): %3")
+                                            .arg(removals)
+                                            .arg(how, broken)));
+                }
             }
             const QString name = clickables.at(random.bounded(clickables.size()));
             QWidget* target = tool.widget(name.toLatin1().constData());
@@ -88,6 +99,7 @@ private Q_SLOTS:
         }
         QVERIFY(clicks > 2000);
         QVERIFY(generated > 10);
+        QVERIFY(removals > 100);
     }
 };
 

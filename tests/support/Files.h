@@ -56,10 +56,19 @@ private:
 
 // Sets or clears the read-only attribute, which Windows honours for deleting and replacing.
 inline void setReadOnlyAttribute(const QString& path, bool readOnly) {
-    const auto native = reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(path).utf16());
+    const QString nativePath = QDir::toNativeSeparators(path);
+    const auto native = reinterpret_cast<const wchar_t*>(nativePath.utf16());
     const DWORD attributes = ::GetFileAttributesW(native);
-    ::SetFileAttributesW(native, readOnly ? attributes | FILE_ATTRIBUTE_READONLY
-                                          : attributes & ~DWORD(FILE_ATTRIBUTE_READONLY));
+    QVERIFY2(attributes != INVALID_FILE_ATTRIBUTES, qPrintable(nativePath));
+    QVERIFY2(::SetFileAttributesW(native, readOnly ? attributes | FILE_ATTRIBUTE_READONLY
+                                                   : attributes & ~DWORD(FILE_ATTRIBUTE_READONLY)),
+             qPrintable(nativePath));
+}
+
+// Wine runs the Windows tests on Linux; a few Windows refusals it does not make.
+inline bool runningUnderWine() {
+    const HMODULE ntdll = ::GetModuleHandleW(L"ntdll.dll");
+    return ntdll && ::GetProcAddress(ntdll, "wine_get_version");
 }
 
 // The system's own text for a Windows error, as the tool reports it.

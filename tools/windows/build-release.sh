@@ -26,7 +26,7 @@ build="$root/build-windows"
 "$qt/bin/qt-cmake" -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DTORIVANE_WERROR=ON -DTORIVANE_BENCHMARKS=OFF \
     -DTORIVANE_HOST_RASTERISER="$host/assets/torivane_rasterise_art" \
-    -DCMAKE_CROSSCOMPILING_EMULATOR=wine >/dev/null
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$root/tools/windows/wine-test" >/dev/null
 cmake --build "$build" -j "$jobs"
 exe="$build/demo/torivane.exe"
 
