@@ -18,7 +18,6 @@ using platform::joinPath;
 namespace {
 
 constexpr int GeneralSoldiers = 40;
-const QString NightArchive = QStringLiteral("NightTime.pack");
 
 // One army as the file has it.
 struct ArmyText {

@@ -14,9 +14,6 @@ using platform::Result;
 
 namespace {
 
-const QString DayArchive = QStringLiteral("DayTime.pack");
-const QString NightArchive = QStringLiteral("NightTime.pack");
-
 Message oops(const char* text) {
     return {QString::fromLatin1(text), QStringLiteral("Oops"), MessageIcon::None};
 }

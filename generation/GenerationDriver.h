@@ -25,6 +25,10 @@ struct GenerationServices {
 
 inline const QString ToolFolderName = QStringLiteral("Torivane");
 inline const QString OutputFolderName = QStringLiteral("BattleXMLs");
+// The templates of the time of day, in the tool's folder; the generation installs one of them
+// into the data folder.
+inline const QString DayArchive = QStringLiteral("DayTime.pack");
+inline const QString NightArchive = QStringLiteral("NightTime.pack");
 
 QString toolFolder(const QString& dataFolder);
 QString outputFolder(const QString& dataFolder);
