@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 #include "DesktopServices.h"
+#include "FontWarmUp.h"
 #include "RandomSource.h"
 #include "Services.h"
 #include "WindowHost.h"
@@ -7,6 +8,7 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    const torivane::platform::FontWarmUp fonts;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Torivane"));
     QApplication::setApplicationVersion(QStringLiteral(TORIVANE_VERSION));

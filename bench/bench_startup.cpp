@@ -2,11 +2,13 @@
 //   bench_startup bare|tool
 // Prints the time from main() until the window is on screen and painted, and the peak
 // resident memory; bench/startup.sh runs both modes repeatedly and reports the medians.
+#include "FontWarmUp.h"
 #include "RandomSource.h"
 #include "Services.h"
 #include "WindowHost.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <QWindow>
@@ -19,6 +21,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -44,6 +47,10 @@ void waitUntilPainted(QWidget& window) {
 int main(int argc, char* argv[]) {
     const auto start = std::chrono::steady_clock::now();
     const bool tool = argc > 1 && std::strcmp(argv[1], "tool") == 0;
+    // As the tool's main() does.
+    std::optional<torivane::platform::FontWarmUp> fonts;
+    if (tool)
+        fonts.emplace();
     QApplication app(argc, argv);
 
     QTemporaryDir dataFolder;
@@ -78,6 +85,16 @@ int main(int argc, char* argv[]) {
     getrusage(RUSAGE_SELF, &usage);
     peakKb = usage.ru_maxrss;
 #endif
-    std::printf("%s startup_ms=%.1f peak_rss_kb=%ld\n", tool ? "tool" : "bare", ms, peakKb);
+    // Where the memory is: anonymous (heap) and file-backed pages (libraries, fonts, resources).
+    QByteArray rss;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (line.startsWith("RssAnon") || line.startsWith("RssFile"))
+                rss += ' ' + line.simplified().replace(": ", "=").replace(" kB", "");
+        }
+    }
+    std::printf("%s startup_ms=%.1f peak_rss_kb=%ld%s\n", tool ? "tool" : "bare", ms, peakKb,
+                rss.constData());
     return 0;
 }

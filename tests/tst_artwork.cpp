@@ -65,16 +65,16 @@ private Q_SLOTS:
     }
 
     void iconHasEverySize() {
-        for (const int side : assets::IconSizes) {
+        for (const int side : assets::WindowIconSizes) {
             const QImage image =
-                ui::Artwork::load(QStringLiteral(":/art/icon-%1.pixels").arg(side));
+                ui::Artwork::load(QStringLiteral(":/art/icons/icon-%1.pixels").arg(side));
             QCOMPARE(image.size(), QSize(side, side));
             QVERIFY(opaquePixels(image) > 0);
         }
         UiHarness tool;
         tool.start();
         const QIcon icon = tool.form()->windowIcon();
-        for (const int side : {16, 32, 48, 256})
+        for (const int side : {16, 32, 48, 64})
             QCOMPARE(icon.pixmap(QSize(side, side), 1.0).size(), QSize(side, side));
     }
 

@@ -10,6 +10,7 @@
 #include "support/UiHarness.h"
 
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAction>
 #include <QMenu>
 #include <QRegularExpression>
@@ -425,17 +426,27 @@ private Q_SLOTS:
                                 "LabelDayNight", "LabelNext"};
         QCOMPARE(chain, expected);
 
-        for (const setup::UnitType& unit : setup::UnitCatalogue) {
-            QWidget* picture = tool.form()->findChild<QWidget*>(setup::toQString(unit.Picture));
-            QCOMPARE(picture->accessibleName(), setup::toQString(unit.ReadableName));
-        }
-        QCOMPARE(tool.widget("ImageYou")->accessibleName(), QStringLiteral("Your army"));
-        QCOMPARE(tool.widget("ImageEnemy")->accessibleName(), QStringLiteral("Enemy army"));
-        for (const char* name : {"LabelNext", "LabelUnitsize", "LabelGens", "LabelFac"}) {
-            QAccessibleInterface* label = QAccessible::queryAccessibleInterface(tool.widget(name));
-            QVERIFY(label);
-            QCOMPARE(label->text(QAccessible::Name), tool.caption(name));
-        }
+        // Assistive technology meets each of them as a button with its readable name.
+        const auto announced = [&tool](const QString& name) {
+            QWidget* control = tool.form()->findChild<QWidget*>(name);
+            QAccessibleInterface* button = QAccessible::queryAccessibleInterface(control);
+            return button && button->role() == QAccessible::Button
+                       ? button->text(QAccessible::Name)
+                       : QStringLiteral("(not a button)");
+        };
+        for (const setup::UnitType& unit : setup::UnitCatalogue)
+            QCOMPARE(announced(setup::toQString(unit.Picture)),
+                     setup::toQString(unit.ReadableName));
+        QCOMPARE(announced(QStringLiteral("ImageYou")), QStringLiteral("Your army"));
+        QCOMPARE(announced(QStringLiteral("ImageEnemy")), QStringLiteral("Enemy army"));
+        for (const char* name : {"LabelNext", "LabelUnitsize", "LabelGens", "LabelFac"})
+            QCOMPARE(announced(QLatin1String(name)), tool.caption(name));
+        QCOMPARE(announced(QStringLiteral("LabelTip")), QStringLiteral("(not a button)"));
+        // A screen reader can press them.
+        QAccessible::queryAccessibleInterface(tool.widget("ImgNinja"))
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(tool.entries("ListGood"), QStringList{"Inf_Special_Kisho_Ninjas"});
 
         // The focus shows: a picture with the focus looks different.
         QWidget* yari = tool.widget("ImgSamYari");

@@ -15,7 +15,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 packages=(
     g++ cmake ninja-build clang-format
     qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins
-    libbenchmark-dev locales fonts-dejavu-core
+    libfontconfig-dev libbenchmark-dev locales fonts-dejavu-core
 )
 if [ "$mode" = run ]; then
     packages+=(xvfb xauth)

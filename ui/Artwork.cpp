@@ -9,9 +9,9 @@
 namespace torivane::ui {
 
 QString Artwork::resourcePath(std::string_view art, int scale) {
-    return QStringLiteral(":/art/") +
+    return (scale == 1 ? QStringLiteral(":/art/1x/") : QStringLiteral(":/art/2x/")) +
            QString::fromUtf8(art.data(), static_cast<qsizetype>(art.size())) +
-           (scale == 1 ? QStringLiteral(".pixels") : QStringLiteral("@2x.pixels"));
+           QStringLiteral(".pixels");
 }
 
 QImage Artwork::load(const QString& resourcePath) {

@@ -8,8 +8,8 @@
 
 namespace torivane::ui {
 
-// The pictures of the window, compiled in as raw pixels at 100 % (":/art/<name>.pixels") and
-// 200 % (":/art/<name>@2x.pixels"). An image is taken straight from the executable's data
+// The pictures of the window, compiled in as raw pixels at 100 % (":/art/1x/<name>.pixels")
+// and 200 % (":/art/2x/<name>.pixels"). An image is taken straight from the executable's data
 // the first time it is asked for, without decoding or copying, and kept for as long as this
 // object lives: at most two per picture, so the store cannot grow beyond the catalogue. It is
 // owned by whoever owns the windows and must not outlive the application.

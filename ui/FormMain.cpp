@@ -57,9 +57,9 @@ const QString Night = QStringLiteral("Time: Night");
 // The icon drawn at each of its sizes; the platform picks the one it needs when it needs it.
 QIcon toolIcon() {
     QIcon icon;
-    for (const int side : assets::IconSizes)
-        icon.addPixmap(
-            QPixmap::fromImage(Artwork::load(QStringLiteral(":/art/icon-%1.pixels").arg(side))));
+    for (const int side : assets::WindowIconSizes)
+        icon.addPixmap(QPixmap::fromImage(
+            Artwork::load(QStringLiteral(":/art/icons/icon-%1.pixels").arg(side))));
     return icon;
 }
 
@@ -85,6 +85,7 @@ FormMain::FormMain(setup::BattleSetup& setup, const WindowServices& services, Ar
     setFixedSize(twipsToPixels(ClientWidth), twipsToPixels(ClientHeight));
     setAttribute(Qt::WA_DeleteOnClose);
 
+    installAccessibility();
     createControls(*this, m_artwork);
     m_comboList = control<QComboBox>("ComboList");
     m_comboFaction1 = control<QComboBox>("ComboFaction1");

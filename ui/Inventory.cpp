@@ -114,6 +114,7 @@ QFont fontFor(const ControlRow& row) {
                       QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"),
                       QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
     font.setStyleHint(QFont::SansSerif);
+    font.setStyleStrategy(QFont::NoFontMerging);
     font.setPointSizeF(row.pointSize);
     const bool bold =
         row.look == Look::Button || row.look == Look::Heading || row.look == Look::Note;
@@ -122,28 +123,29 @@ QFont fontFor(const ControlRow& row) {
     return font;
 }
 
-void styleLabel(QLabel& label, Look look) {
+// The looks are given by palettes and a painted border rather than style sheets, which cost
+// more to set up than the whole window takes to draw.
+void styleLabel(ClickableLabel& label, Look look) {
+    QPalette palette = label.palette();
+    palette.setColor(QPalette::WindowText, look == Look::Button ? Qt::white : Qt::black);
     switch (look) {
     case Look::Button:
         label.setAlignment(Qt::AlignCenter);
-        label.setStyleSheet(QStringLiteral(
-            "QLabel { color: rgb(255,255,255); background: rgb(0,0,0); border: 1px solid "
-            "rgb(128,128,128); }"));
+        palette.setColor(QPalette::Window, Qt::black);
+        label.setAutoFillBackground(true);
+        label.setBorderColour(QColor(128, 128, 128));
         break;
     case Look::Heading:
         label.setAlignment(Qt::AlignCenter);
-        label.setStyleSheet(
-            QStringLiteral("QLabel { color: rgb(0,0,0); background: transparent; }"));
         break;
     case Look::Note:
         label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label.setWordWrap(true);
-        label.setStyleSheet(
-            QStringLiteral("QLabel { color: rgb(0,0,0); background: transparent; }"));
         break;
     default:
         break;
     }
+    label.setPalette(palette);
 }
 
 QWidget* createLine(const ControlRow& row, QWidget& form) {
@@ -239,8 +241,9 @@ void createControls(QWidget& form, Artwork& artwork) {
         widget->setObjectName(text(row.name));
         if (!row.tooltip.empty())
             widget->setToolTip(text(row.tooltip));
-        if (!row.accessibleName.empty())
-            widget->setAccessibleName(text(row.accessibleName));
+        if (auto* clickable = qobject_cast<ClickableLabel*>(widget);
+            clickable && !row.accessibleName.empty())
+            clickable->setReadableName(text(row.accessibleName));
         widget->setVisible(row.visibleAtCreation);
     }
     for (const setup::UnitType* unit : unitPicturesInScreenOrder()) {
@@ -250,7 +253,7 @@ void createControls(QWidget& form, Artwork& artwork) {
             yariRonin ? PictureLabel::Fit::Stretch : PictureLabel::Fit::Unscaled, &form);
         picture->setObjectName(text(unit->Picture));
         picture->setToolTip(text(unit->ReadableName));
-        picture->setAccessibleName(text(unit->ReadableName));
+        picture->setReadableName(text(unit->ReadableName));
         picture->setBorder(true);
         picture->makeActivatable(PictureFocusMark, 3);
         picture->setGeometry(pixels(unit->Left, unit->Top,

@@ -1,5 +1,6 @@
 #include "Widgets.h"
 
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -56,10 +57,14 @@ void ClickableLabel::keyPressEvent(QKeyEvent* event) {
 
 void ClickableLabel::paintEvent(QPaintEvent* event) {
     QLabel::paintEvent(event);
-    if (hasFocus()) {
-        QPainter painter(this);
-        paintFocusMark(painter);
+    if (!m_border.isValid() && !hasFocus())
+        return;
+    QPainter painter(this);
+    if (m_border.isValid()) {
+        painter.setPen(m_border);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
+    paintFocusMark(painter);
 }
 
 void ClickableLabel::paintFocusMark(QPainter& painter) const {
@@ -72,6 +77,43 @@ void ClickableLabel::paintFocusMark(QPainter& painter) const {
     painter.setBrush(Qt::NoBrush);
     const qreal inset = 2 + m_markWidth / 2.0;
     painter.drawRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
+}
+
+namespace {
+
+class ButtonAccessible final : public QAccessibleWidget {
+public:
+    explicit ButtonAccessible(ClickableLabel* label)
+        : QAccessibleWidget(label, QAccessible::Button) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name)
+            return label()->readableName();
+        return QAccessibleWidget::text(t);
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& action) override {
+        if (action == pressAction())
+            Q_EMIT label()->clicked();
+    }
+
+private:
+    ClickableLabel* label() const { return static_cast<ClickableLabel*>(widget()); }
+};
+
+QAccessibleInterface* accessibleButton(const QString&, QObject* object) {
+    auto* label = qobject_cast<ClickableLabel*>(object);
+    return label && label->isActivatable() ? new ButtonAccessible(label) : nullptr;
+}
+
+} // namespace
+
+void installAccessibility() {
+    static const bool installed = [] {
+        QAccessible::installFactory(accessibleButton);
+        return true;
+    }();
+    Q_UNUSED(installed);
 }
 
 ArmyList::ArmyList(QWidget* parent)

@@ -22,6 +22,12 @@ public:
     using QLabel::QLabel;
 
     void makeActivatable(const QColor& focusMark, int markWidth);
+    bool isActivatable() const { return m_focusMark.isValid(); }
+    // Draws a single-line border of this colour around the label.
+    void setBorderColour(const QColor& colour) { m_border = colour; }
+    // What assistive technology announces: the caption, unless a name is given.
+    QString readableName() const { return m_readableName.isEmpty() ? text() : m_readableName; }
+    void setReadableName(const QString& name) { m_readableName = name; }
 
 Q_SIGNALS:
     void clicked();
@@ -38,7 +44,13 @@ private:
     bool m_pressed = false;
     QColor m_focusMark;
     int m_markWidth = 0;
+    QColor m_border;
+    QString m_readableName;
 };
+
+// Makes every activatable label known to assistive technology as a button with its readable
+// name, which it can press. Installed once; it costs nothing until a screen reader asks.
+void installAccessibility();
 
 // An army list. The player selects entries (several at once with Shift and Ctrl) and removes
 // them with Delete or Backspace, with a double click on one, or through the context menu,

@@ -9,7 +9,8 @@
 namespace torivane::assets {
 
 // One picture of the tool: its source is art/<Art>.svg, and the build draws it into
-// art/<Art>.png at its own size and art/<Art>@2x.png at twice that size.
+// 1x/<Art>.pixels at its own size and 2x/<Art>.pixels at twice that size. The two scales are
+// kept apart so that the pictures a 100 % screen draws lie together in the executable.
 struct Picture {
     std::string_view Art;
     int Width, Height;
@@ -20,9 +21,10 @@ inline constexpr Picture CrestYou{"crest_you", 256, 256};
 inline constexpr Picture CrestEnemy{"crest_enemy", 256, 256};
 inline constexpr Picture Icon{"icon", 256, 256};
 
-// The window icon is drawn afresh at each of these sizes (art/icon-<size>.png), so that the
-// small ones stay sharp; the Windows executable carries the same set.
-inline constexpr std::array<int, 7> IconSizes{16, 20, 24, 32, 48, 64, 256};
+// The window icon is drawn afresh at each of these sizes (icons/icon-<size>.pixels), so that
+// the small ones stay sharp; the Windows executable's icon file adds a large one for Explorer.
+inline constexpr std::array<int, 6> WindowIconSizes{16, 20, 24, 32, 48, 64};
+inline constexpr std::array<int, 7> ExecutableIconSizes{16, 20, 24, 32, 48, 64, 256};
 
 constexpr Picture pictureOf(const setup::UnitType& unit) {
     return {unit.Art, unit.ArtWidth, unit.ArtHeight};

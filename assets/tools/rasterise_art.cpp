@@ -1,10 +1,11 @@
 // Draws the tool's SVG artwork into the images that the executable carries, when the tool is
 // built, so that the tool itself neither parses SVG nor decodes anything at start.
 //   torivane_rasterise_art SVG_FOLDER OUTPUT_FOLDER
-// For every picture of the art catalogue it writes <Art>.pixels at the picture's own size and
-// <Art>@2x.pixels at twice that size (the raw pixel format of ArtPixels.h); for the icon also
-// icon-<size>.pixels for each icon size and torivane.ico for the Windows executable; and
-// art.qrc, which lists the images under ":/art/" to be compiled in uncompressed.
+// For every picture of the art catalogue it writes 1x/<Art>.pixels at the picture's own size
+// and 2x/<Art>.pixels at twice that size (the raw pixel format of ArtPixels.h); for the icon
+// also icons/icon-<size>.pixels for each window icon size and torivane.ico for the Windows
+// executable; and art.qrc, which lists the images under ":/art/" to be compiled in
+// uncompressed.
 // A missing or invalid SVG, one that Qt warns about, or one whose size is not the
 // catalogue's, fails the build.
 #include "ArtCatalogue.h"
@@ -20,6 +21,7 @@
 #include <QSaveFile>
 #include <QSvgRenderer>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -160,19 +162,22 @@ int main(int argc, char* argv[]) {
                      .arg(size.width())
                      .arg(size.height()));
         for (const int scale : {1, 2}) {
-            const QString name =
-                art + (scale == 1 ? QStringLiteral(".pixels") : QStringLiteral("@2x.pixels"));
+            const QString name = (scale == 1 ? QStringLiteral("1x/") : QStringLiteral("2x/")) +
+                                 art + QStringLiteral(".pixels");
             save(output.filePath(name), pixels(draw(svg, size * scale)));
             resources << name;
         }
         if (picture.Art == torivane::assets::Icon.Art) {
             std::vector<std::pair<int, QByteArray>> icons;
-            for (const int side : torivane::assets::IconSizes) {
+            for (const int side : torivane::assets::ExecutableIconSizes) {
                 const QImage image = draw(svg, QSize(side, side));
-                const QString name = QStringLiteral("icon-%1.pixels").arg(side);
+                icons.emplace_back(side, png(image.convertToFormat(QImage::Format_ARGB32)));
+                const auto& window = torivane::assets::WindowIconSizes;
+                if (std::find(window.begin(), window.end(), side) == window.end())
+                    continue;
+                const QString name = QStringLiteral("icons/icon-%1.pixels").arg(side);
                 save(output.filePath(name), pixels(image));
                 resources << name;
-                icons.emplace_back(side, png(image.convertToFormat(QImage::Format_ARGB32)));
             }
             save(output.filePath(QStringLiteral("torivane.ico")), icoFile(icons));
         }
