@@ -24,7 +24,7 @@ cmake --build "$host" -j "$jobs" --target torivane_rasterise_art
 
 build="$root/build-windows"
 "$qt/bin/qt-cmake" -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DTORIVANE_WERROR=ON -DTORIVANE_BENCHMARKS=OFF \
+    -DTORIVANE_WERROR=ON -DTORIVANE_BENCHMARKS=ON \
     -DTORIVANE_HOST_RASTERISER="$host/assets/torivane_rasterise_art" \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$root/tools/windows/wine-test" >/dev/null
 cmake --build "$build" -j "$jobs"
