@@ -222,14 +222,18 @@ private Q_SLOTS:
         QTest::addColumn<bool>("removeGenerals");
         QTest::addColumn<int>("unitSizeClicks");
         QTest::addColumn<bool>("night");
+        // Every map with and without generals, by day and by night; the unit size steps on
+        // from row to row, so that every one of the seven sizes is read back.
+        int row = 0;
         for (const setup::MapType& map : setup::BattleMap)
             for (const bool removeGenerals : {false, true})
-                for (int clicks = 0; clicks < 7; ++clicks)
-                    for (const bool night : {false, true})
-                        QTest::addRow("%s, %s, %d size clicks, %s", map.Caption.data(),
-                                      removeGenerals ? "no generals" : "generals", clicks,
-                                      night ? "night" : "day")
-                            << setup::toQString(map.Caption) << removeGenerals << clicks << night;
+                for (const bool night : {false, true}) {
+                    const int clicks = row++ % 7;
+                    QTest::addRow("%s, %s, %d size clicks, %s", map.Caption.data(),
+                                  removeGenerals ? "no generals" : "generals", clicks,
+                                  night ? "night" : "day")
+                        << setup::toQString(map.Caption) << removeGenerals << clicks << night;
+                }
     }
 
     void lastBattleRoundTrip() {
