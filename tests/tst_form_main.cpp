@@ -148,6 +148,14 @@ private Q_SLOTS:
             const QString shown = QFontInfo(font).family();
             QVERIFY2(font.families().contains(shown), qPrintable(name + (": " + shown)));
         }
+        // Message boxes use the application's font: the system's own, then the same list.
+        const QFont boxes = QApplication::font();
+        QCOMPARE(boxes.styleHint(), QFont::SansSerif);
+        QVERIFY(boxes.families().contains(QStringLiteral("DejaVu Sans")));
+        // The map drop-down keeps its white on black whatever the platform's style.
+        auto* maps = tool.widget<QComboBox>("ComboList");
+        QCOMPARE(maps->style()->name(), QStringLiteral("fusion"));
+        QCOMPARE(maps->palette().color(QPalette::Button), QColor(Qt::black));
     }
 
     void loginNameFallsBack() {

@@ -4,8 +4,11 @@
 
 #include "Tables.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QListWidget>
+#include <QStyle>
+#include <QStyleFactory>
 
 #include <algorithm>
 #include <array>
@@ -99,6 +102,11 @@ constexpr int YariRoninWidth = 1005;
 const QColor ButtonFocusMark(255, 255, 255);
 const QColor PictureFocusMark(227, 66, 52);
 
+// Sans-serif faces found on Windows, Wine and Linux desktops, in order of preference.
+const QStringList SansSerifFallbacks{QStringLiteral("Microsoft Sans Serif"),
+                                     QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"),
+                                     QStringLiteral("Liberation Sans"), QStringLiteral("Arial")};
+
 QString text(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
@@ -110,9 +118,7 @@ QRect pixels(int left, int top, int width, int height) {
 QFont fontFor(const ControlRow& row) {
     // "MS Sans Serif" where it exists; elsewhere the nearest sans-serif face, never a serif one.
     QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                      QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"),
-                      QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    font.setFamilies(QStringList{QStringLiteral("MS Sans Serif")} + SansSerifFallbacks);
     font.setStyleHint(QFont::SansSerif);
     font.setStyleStrategy(QFont::NoFontMerging);
     font.setPointSizeF(row.pointSize);
@@ -180,6 +186,12 @@ QWidget* createControl(const ControlRow& row, QWidget& form, Artwork& artwork) {
             for (const auto role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
                 palette.setColor(role, Qt::white);
             combo->setPalette(palette);
+            // Windows' native style draws drop-downs in the system's colours whatever the
+            // palette says; Qt's own style keeps the black everywhere.
+            if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) {
+                style->setParent(combo);
+                combo->setStyle(style);
+            }
         } else {
             for (const std::string_view faction : setup::FactionList)
                 combo->addItem(text(faction));
@@ -220,6 +232,13 @@ QWidget* createControl(const ControlRow& row, QWidget& form, Artwork& artwork) {
 }
 
 } // namespace
+
+void useSansSerifDefaultFont() {
+    QFont font = QApplication::font();
+    font.setFamilies(QStringList{font.family()} + SansSerifFallbacks);
+    font.setStyleHint(QFont::SansSerif);
+    QApplication::setFont(font);
+}
 
 std::span<const ControlRow> controlInventory() {
     return Controls;

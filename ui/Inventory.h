@@ -48,6 +48,10 @@ struct ControlRow {
 // Every control of the main window in the order the window creates them.
 std::span<const ControlRow> controlInventory();
 
+// Makes the application's default font, which message boxes use, fall back to a sans-serif
+// face where the system's own is missing (as under Wine), like the window's fonts do.
+void useSansSerifDefaultFont();
+
 // The unit pictures from top left to bottom right, row by row: the order in which the window
 // creates them and the keyboard visits them.
 std::vector<const setup::UnitType*> unitPicturesInScreenOrder();

@@ -1,5 +1,7 @@
 #include "WindowHost.h"
 
+#include "Inventory.h"
+
 namespace torivane::ui {
 
 WindowHost::WindowHost(setup::BattleSetup& setup, const WindowServices& services)
@@ -20,6 +22,7 @@ FormMain* WindowHost::createWindow() {
 }
 
 void WindowHost::start() {
+    useSansSerifDefaultFont();
     m_window = createWindow();
 }
 
