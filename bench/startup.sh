@@ -2,9 +2,12 @@
 # Medians of start-up time and peak memory: the tool's window against a bare window of the same
 # size, run alternately so that both see the same machine.
 #   bench/startup.sh BUILD_DIR [RUNS] [SCALE]   (needs a display, e.g. under xvfb-run)
-# SCALE is the screen scale as a factor (2 for 200 %); the default is 1.
+# SCALE is the screen scale as a factor (2 for 200 %); the default is 1. The Windows build's
+# benchmark runs under Wine: RUNNER=wine bench/startup.sh build-windows
 set -euo pipefail
 bin="$1/bench/bench_startup"
+[ -x "$bin" ] || bin=$(find "$1" -maxdepth 2 -name 'bench_startup*' -type f | head -n 1)
+runner=${RUNNER:-}
 runs=${2:-15}
 scale=${3:-1}
 export QT_SCALE_FACTOR="$scale"
@@ -14,7 +17,7 @@ declare -A out
 for _ in $(seq "$runs"); do
     for mode in bare tool; do
         s=$(date +%s%N)
-        line=$("$bin" "$mode")
+        line=$($runner "$bin" "$mode" 2>/dev/null | tr -d '\r')
         e=$(date +%s%N)
         out[$mode]+="$line process_ms=$(((e - s) / 1000000))"$'\n'
     done
