@@ -8,7 +8,7 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
-    const torivane::platform::FontWarmUp fonts;
+    torivane::platform::FontWarmUp fonts;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Torivane"));
     QApplication::setApplicationVersion(QStringLiteral(TORIVANE_VERSION));
@@ -22,6 +22,7 @@ int main(int argc, char* argv[]) {
         return refused ? 2 : 0;
     }
 
+    fonts.finish();
     torivane::setup::BattleSetup battle;
     torivane::platform::QtMessageBoxes messages;
     torivane::platform::DesktopFileManager fileManager;

@@ -1,5 +1,5 @@
 // Start-up time and peak memory of the tool's window beside a bare window of the same size.
-//   bench_startup bare|tool
+//   bench_startup bare|text|tool
 // Prints the time from main() until the window is on screen and painted, and the peak
 // resident memory; bench/startup.sh runs both modes repeatedly and reports the medians.
 #include "FontWarmUp.h"
@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <QWindow>
@@ -51,6 +52,7 @@ void waitUntilPainted(QWidget& window) {
 int main(int argc, char* argv[]) {
     const auto start = std::chrono::steady_clock::now();
     const bool tool = argc > 1 && std::strcmp(argv[1], "tool") == 0;
+    const bool text = argc > 1 && std::strcmp(argv[1], "text") == 0;
     // As the tool's main() does.
     std::optional<torivane::platform::FontWarmUp> fonts;
     if (tool)
@@ -67,6 +69,7 @@ int main(int argc, char* argv[]) {
     std::unique_ptr<QWidget> bare;
     QWidget* window = nullptr;
     if (tool) {
+        fonts->finish();
         host = std::make_unique<torivane::ui::WindowHost>(
             battle,
             torivane::ui::WindowServices{messages, fileManager, login, random, dataFolder.path()});
@@ -76,6 +79,11 @@ int main(int argc, char* argv[]) {
         bare = std::make_unique<QWidget>();
         bare->setWindowTitle(QStringLiteral("Torivane"));
         bare->setFixedSize(1098, 597);
+        // "text": the bare window with one line of text, the least any window with text costs.
+        if (text) {
+            auto* label = new QLabel(QStringLiteral("Select a Battle Map"), bare.get());
+            label->move(376, 224);
+        }
         bare->show();
         window = bare.get();
     }
@@ -102,7 +110,7 @@ int main(int argc, char* argv[]) {
                 rss += ' ' + line.simplified().replace(": ", "=").replace(" kB", "");
         }
     }
-    std::printf("%s startup_ms=%.1f peak_rss_kb=%ld%s\n", tool ? "tool" : "bare", ms, peakKb,
+    std::printf("%s startup_ms=%.1f peak_rss_kb=%ld%s\n", argc > 1 ? argv[1] : "bare", ms, peakKb,
                 rss.constData());
     return 0;
 }

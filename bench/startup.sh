@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Medians of start-up time and peak memory: the tool's window against a bare window of the same
-# size, run alternately so that both see the same machine.
+# size, and against the bare window with one line of text ("text", the least any window with
+# text costs), run alternately so that all see the same machine.
 #   bench/startup.sh BUILD_DIR [RUNS] [SCALE]   (needs a display, e.g. under xvfb-run)
 # SCALE is the screen scale as a factor (2 for 200 %); the default is 1. The Windows build's
 # benchmark runs under Wine: RUNNER=wine bench/startup.sh build-windows
@@ -15,14 +16,14 @@ export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 declare -A out
 for _ in $(seq "$runs"); do
-    for mode in bare tool; do
+    for mode in bare text tool; do
         s=$(date +%s%N)
         line=$($runner "$bin" "$mode" 2>/dev/null | tr -d '\r')
         e=$(date +%s%N)
         out[$mode]+="$line process_ms=$(((e - s) / 1000000))"$'\n'
     done
 done
-for mode in bare tool; do
+for mode in bare text tool; do
     lines=$(printf '%s' "${out[$mode]}")
     in=$(sed 's/.*startup_ms=\([0-9.]*\).*/\1/' <<<"$lines" | median)
     proc=$(sed 's/.*process_ms=\([0-9]*\).*/\1/' <<<"$lines" | median)

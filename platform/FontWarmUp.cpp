@@ -15,6 +15,10 @@ FontWarmUp::FontWarmUp() {
 }
 
 FontWarmUp::~FontWarmUp() {
+    finish();
+}
+
+void FontWarmUp::finish() {
     if (m_thread.joinable())
         m_thread.join();
 }

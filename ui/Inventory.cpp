@@ -208,7 +208,10 @@ QWidget* createControl(const ControlRow& row, QWidget& form, Artwork& artwork) {
         break;
     }
     case Kind::Label: {
-        auto* label = new ClickableLabel(text(row.text), &form);
+        auto* label = new ClickableLabel(&form);
+        // Captions are plain text, never markup.
+        label->setTextFormat(Qt::PlainText);
+        label->setText(text(row.text));
         styleLabel(*label, row.look);
         if (row.look == Look::Button)
             label->makeActivatable(ButtonFocusMark, 1);

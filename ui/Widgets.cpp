@@ -55,6 +55,15 @@ void ClickableLabel::keyPressEvent(QKeyEvent* event) {
     }
 }
 
+bool ClickableLabel::event(QEvent* event) {
+    // A label that takes the focus builds a rich-text document for its caption when it is
+    // polished, to let the caption be selected. A caption here is plain text to press, not to
+    // select: drawing it as plain text spares a document per button.
+    if (event->type() == QEvent::Polish && isActivatable())
+        return QFrame::event(event);
+    return QLabel::event(event);
+}
+
 void ClickableLabel::paintEvent(QPaintEvent* event) {
     QLabel::paintEvent(event);
     if (!m_border.isValid() && !hasFocus())
@@ -81,19 +90,25 @@ void ClickableLabel::paintFocusMark(QPainter& painter) const {
 
 namespace {
 
-class ButtonAccessible final : public QAccessibleWidget {
+// A label that acts on a click is a button to assistive technology; any other is text.
+class LabelAccessible final : public QAccessibleWidget {
 public:
-    explicit ButtonAccessible(ClickableLabel* label)
-        : QAccessibleWidget(label, QAccessible::Button) {}
+    explicit LabelAccessible(ClickableLabel* label)
+        : QAccessibleWidget(label) {}
 
+    QAccessible::Role role() const override {
+        return label()->isActivatable() ? QAccessible::Button : QAccessible::StaticText;
+    }
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name)
             return label()->readableName();
         return QAccessibleWidget::text(t);
     }
-    QStringList actionNames() const override { return {pressAction()}; }
+    QStringList actionNames() const override {
+        return label()->isActivatable() ? QStringList{pressAction()} : QStringList{};
+    }
     void doAction(const QString& action) override {
-        if (action == pressAction())
+        if (action == pressAction() && label()->isActivatable())
             Q_EMIT label()->clicked();
     }
 
@@ -101,16 +116,16 @@ private:
     ClickableLabel* label() const { return static_cast<ClickableLabel*>(widget()); }
 };
 
-QAccessibleInterface* accessibleButton(const QString&, QObject* object) {
+QAccessibleInterface* accessibleLabel(const QString&, QObject* object) {
     auto* label = qobject_cast<ClickableLabel*>(object);
-    return label && label->isActivatable() ? new ButtonAccessible(label) : nullptr;
+    return label ? new LabelAccessible(label) : nullptr;
 }
 
 } // namespace
 
 void installAccessibility() {
     static const bool installed = [] {
-        QAccessible::installFactory(accessibleButton);
+        QAccessible::installFactory(accessibleLabel);
         return true;
     }();
     Q_UNUSED(installed);

@@ -38,6 +38,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
     void paintFocusMark(QPainter& painter) const;
 
 private:
@@ -49,7 +50,8 @@ private:
 };
 
 // Makes every activatable label known to assistive technology as a button with its readable
-// name, which it can press. Installed once; it costs nothing until a screen reader asks.
+// name, which it can press, and every other clickable label as text. Installed once; it costs
+// nothing until a screen reader asks.
 void installAccessibility();
 
 // An army list. The player selects entries (several at once with Shift and Ctrl) and removes
