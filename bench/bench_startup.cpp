@@ -101,8 +101,9 @@ int main(int argc, char* argv[]) {
     getrusage(RUSAGE_SELF, &usage);
     peakKb = usage.ru_maxrss;
 #endif
-    // Where the memory is: anonymous (heap) and file-backed pages (libraries, fonts, resources).
     QByteArray rss;
+#ifdef Q_OS_LINUX
+    // Where the memory is: anonymous (heap) and file-backed pages (libraries, fonts, resources).
     QFile status(QStringLiteral("/proc/self/status"));
     if (status.open(QIODevice::ReadOnly)) {
         for (const QByteArray& line : status.readAll().split('\n')) {
@@ -110,6 +111,7 @@ int main(int argc, char* argv[]) {
                 rss += ' ' + line.simplified().replace(": ", "=").replace(" kB", "");
         }
     }
+#endif
     std::printf("%s startup_ms=%.1f peak_rss_kb=%ld%s\n", argc > 1 ? argv[1] : "bare", ms, peakKb,
                 rss.constData());
     return 0;
