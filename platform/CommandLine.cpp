@@ -7,7 +7,7 @@
 
 namespace torivane::platform {
 
-StartRequest parseCommandLine(const QStringList& arguments, const QString& executableFolder) {
+StartRequest parseCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Builds a custom battle for the game. Run it from the game's data "
@@ -23,8 +23,13 @@ StartRequest parseCommandLine(const QStringList& arguments, const QString& execu
 
     if (!parser.parse(arguments))
         return {StartRequest::Action::Refuse, {}, parser.errorText()};
-    if (parser.isSet(help))
-        return {StartRequest::Action::ShowHelp, {}, parser.helpText()};
+    if (parser.isSet(help)) {
+        // Without an application object the parser cannot name the program itself.
+        QString text = parser.helpText();
+        if (!arguments.isEmpty())
+            text.replace(QStringLiteral("<executable_name>"), arguments.constFirst());
+        return {StartRequest::Action::ShowHelp, {}, text};
+    }
     if (parser.isSet(version)) {
         return {StartRequest::Action::ShowVersion,
                 {},
@@ -38,7 +43,7 @@ StartRequest parseCommandLine(const QStringList& arguments, const QString& execu
                     .arg(parser.positionalArguments().constFirst())};
     }
     if (!parser.isSet(dataFolder))
-        return {StartRequest::Action::Run, executableFolder, {}};
+        return {StartRequest::Action::Run, {}, {}};
 
     const QString folder = parser.value(dataFolder);
     const QFileInfo info(folder);

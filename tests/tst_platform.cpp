@@ -17,7 +17,6 @@ class TestPlatform : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_folder;
-    QString m_installed = QDir::cleanPath(QDir::temp().filePath(QStringLiteral("installed")));
 
     QString existing() const { return QDir::cleanPath(m_folder.path()); }
     QString missing() const { return m_folder.filePath(QStringLiteral("no such folder")); }
@@ -34,8 +33,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("dataFolder");
         QTest::addColumn<QString>("textContains");
         const QString tool = QStringLiteral("torivane");
-        QTest::newRow("nothing: the installed folder")
-            << QStringList{tool} << Action::Run << m_installed << QString();
+        QTest::newRow("nothing: the executable's folder")
+            << QStringList{tool} << Action::Run << QString() << QString();
         QTest::newRow("a data folder")
             << QStringList{tool, QStringLiteral("--data-folder"), existing()} << Action::Run
             << existing() << QString();
@@ -71,26 +70,30 @@ private Q_SLOTS:
         QFETCH(Action, action);
         QFETCH(QString, dataFolder);
         QFETCH(QString, textContains);
-        const StartRequest request = parseCommandLine(arguments, m_installed);
+        const StartRequest request = parseCommandLine(arguments);
         QCOMPARE(request.action, action);
         QCOMPARE(request.dataFolder, dataFolder);
         QVERIFY2(request.text.contains(textContains), qPrintable(request.text));
     }
 
     // The name the system gives for the user running the tool: through the Windows API there,
-    // from the user database elsewhere. The environment names the same user.
+    // from the user database elsewhere. Windows' environment and POSIX's id(1) name the same
+    // user.
     void loginNameOfTheRunningUser() {
 #ifdef Q_OS_WIN
         const QString expected = qEnvironmentVariable("USERNAME");
 #else
-        const QString expected = qEnvironmentVariable("USER", qEnvironmentVariable("LOGNAME"));
+        QProcess id;
+        id.start(QStringLiteral("id"), {QStringLiteral("-un")});
+        QVERIFY(id.waitForFinished(10000));
+        const QString expected = QString::fromLocal8Bit(id.readAllStandardOutput()).trimmed();
 #endif
-        if (expected.isEmpty())
-            QSKIP("The environment does not name the user.");
+        QVERIFY(!expected.isEmpty());
         QCOMPARE(torivane::platform::SystemLoginName().loginName(), std::optional(expected));
     }
 
-    // The real executable, as a player's shell starts it.
+    // The real executable, as a player's shell starts it: without a display, for --help and
+    // --version.
     void theToolAnswersOnItsOwn() {
 #ifdef Q_OS_WIN
         QSKIP("A windowed Windows program answers in a message box, which would wait for a "
@@ -100,6 +103,11 @@ private Q_SLOTS:
             QProcess tool;
             tool.setProgram(QStringLiteral(TORIVANE_EXECUTABLE));
             tool.setArguments(arguments);
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.remove(QStringLiteral("DISPLAY"));
+            environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+            environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+            tool.setProcessEnvironment(environment);
             tool.start();
             tool.waitForFinished(30000);
             return std::tuple(tool.exitCode(), QString::fromLocal8Bit(tool.readAllStandardOutput()),
@@ -111,6 +119,8 @@ private Q_SLOTS:
         const auto [helpCode, help, helpErrors] = run({QStringLiteral("--help")});
         QCOMPARE(helpCode, 0);
         QVERIFY(help.contains(QStringLiteral("--data-folder <DIR>")));
+        QVERIFY2(help.startsWith(QStringLiteral("Usage: ") + QStringLiteral(TORIVANE_EXECUTABLE)),
+                 qPrintable(help));
         const auto [refusedCode, out, errors] = run({QStringLiteral("--data-folder"), missing()});
         QCOMPARE(refusedCode, 2);
         QVERIFY(out.isEmpty());
