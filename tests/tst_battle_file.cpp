@@ -239,17 +239,10 @@ private Q_SLOTS:
         const QString previous = out.file(QStringLiteral("sekigahara_battle.xml"));
         writeFile(previous, "older battle");
         platform::Result result = platform::Result::success();
-        if (heldOpen) {
-            HeldOpen game(previous);
-            QVERIFY(game.isOpen());
+        whileLocked(previous, heldOpen, [&] {
             PortraitSequence random({1, 2});
             result = WriteBattleFile(exampleBattle(), out.path(), random);
-        } else {
-            setReadOnlyAttribute(previous, true);
-            PortraitSequence random({1, 2});
-            result = WriteBattleFile(exampleBattle(), out.path(), random);
-            setReadOnlyAttribute(previous, false);
-        }
+        });
         QVERIFY(!result.ok());
         // The system's reason: access denied, or for an open file a sharing violation.
         const QString prefix = QStringLiteral("Cannot write \"") +

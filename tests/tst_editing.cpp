@@ -24,8 +24,6 @@ using platform::MessageIcon;
 
 namespace {
 
-const Message Done{QStringLiteral("XML FILE CREATED!"), QStringLiteral("Done"), MessageIcon::None};
-
 QString picture(int catalogueRow) {
     return setup::toQString(setup::UnitCatalogue[static_cast<std::size_t>(catalogueRow)].Picture);
 }

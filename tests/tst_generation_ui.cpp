@@ -16,8 +16,6 @@ using platform::MessageIcon;
 
 namespace {
 
-const Message Done{QStringLiteral("XML FILE CREATED!"), QStringLiteral("Done"), MessageIcon::None};
-
 Message fileMissing(const char* archive) {
     return {QStringLiteral("Your %1 file is missing!").arg(QLatin1String(archive)),
             QStringLiteral("File Missing"), MessageIcon::Exclamation};
@@ -246,15 +244,7 @@ private Q_SLOTS:
         writeFile(night, "held by the game");
         tool.start();
         composeBattle(tool, QStringLiteral("Castle Siege"));
-        if (heldOpen) {
-            HeldOpen game(night);
-            QVERIFY(game.isOpen());
-            tool.click("LabelNext");
-        } else {
-            setReadOnlyAttribute(night, true);
-            tool.click("LabelNext");
-            setReadOnlyAttribute(night, false);
-        }
+        whileLocked(night, heldOpen, [&tool] { tool.click("LabelNext"); });
         const QString reason =
             windowsErrorText(heldOpen ? ERROR_SHARING_VIOLATION : ERROR_ACCESS_DENIED);
         QCOMPARE(

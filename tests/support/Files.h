@@ -65,6 +65,21 @@ inline void setReadOnlyAttribute(const QString& path, bool readOnly) {
              qPrintable(nativePath));
 }
 
+// Runs `action` while Windows refuses to delete or replace the file: held open by another
+// program (`heldOpen`), or marked read-only.
+template <typename Action>
+void whileLocked(const QString& path, bool heldOpen, Action&& action) {
+    if (heldOpen) {
+        HeldOpen holder(path);
+        QVERIFY(holder.isOpen());
+        action();
+    } else {
+        setReadOnlyAttribute(path, true);
+        action();
+        setReadOnlyAttribute(path, false);
+    }
+}
+
 // Wine runs the Windows tests on Linux; a few Windows refusals it does not make.
 inline bool runningUnderWine() {
     const HMODULE ntdll = ::GetModuleHandleW(L"ntdll.dll");

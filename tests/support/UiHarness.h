@@ -104,6 +104,10 @@ public:
     std::unique_ptr<ui::WindowHost> host;
 };
 
+// What a generation that wrote the battle file says.
+inline const platform::Message Done{QStringLiteral("XML FILE CREATED!"), QStringLiteral("Done"),
+                                    platform::MessageIcon::None};
+
 // The names of the 30 unit pictures, in the unit table's order.
 inline QStringList unitPictureNames() {
     QStringList names;
