@@ -190,19 +190,16 @@ void FormMain::focusNeighbour(const setup::UnitType& from, Qt::Key key) {
     // Left and right within the row; up and down to the picture that overlaps in the next row.
     constexpr int RowHeight = 1800;
     constexpr int ColumnWidth = 990;
+    const bool across = key == Qt::Key_Left || key == Qt::Key_Right;
     const setup::UnitType* best = nullptr;
     for (const setup::UnitType& unit : setup::UnitCatalogue) {
         const int dx = unit.Left - from.Left;
         const int dy = unit.Top - from.Top;
-        bool candidate = false;
-        if (key == Qt::Key_Left || key == Qt::Key_Right)
-            candidate = dy == 0 && (key == Qt::Key_Left ? dx < 0 : dx > 0) &&
-                        (!best || std::abs(dx) < std::abs(best->Left - from.Left));
-        else
-            candidate = dy == (key == Qt::Key_Up ? -RowHeight : RowHeight) &&
-                        std::abs(dx) < ColumnWidth &&
-                        (!best || std::abs(dx) < std::abs(best->Left - from.Left));
-        if (candidate)
+        const bool sameRow = dy == 0 && (key == Qt::Key_Left ? dx < 0 : dx > 0);
+        const bool nextRow =
+            dy == (key == Qt::Key_Up ? -RowHeight : RowHeight) && std::abs(dx) < ColumnWidth;
+        if ((across ? sameRow : nextRow) &&
+            (!best || std::abs(dx) < std::abs(best->Left - from.Left)))
             best = &unit;
     }
     if (best)
