@@ -48,6 +48,7 @@ private:
     }
     void readDocument();
     void readUnit(ArmyText& army);
+    QString childText(QStringView child);
 
     QXmlStreamReader m_xml;
     QString m_file;
@@ -57,6 +58,18 @@ private:
     QString m_battleScript;
     QString m_mapDefinition;
 };
+
+// The text of the current element's child of that name; the other children are skipped.
+QString Reading::childText(QStringView child) {
+    QString text;
+    while (m_xml.readNextStartElement()) {
+        if (m_xml.name() == child)
+            text = m_xml.readElementText();
+        else
+            m_xml.skipCurrentElement();
+    }
+    return text;
+}
 
 void Reading::readUnit(ArmyText& army) {
     bool ok = false;
@@ -118,19 +131,9 @@ void Reading::readDocument() {
                 }
             }
         } else if (name == QStringLiteral("battle_description")) {
-            while (m_xml.readNextStartElement()) {
-                if (m_xml.name() == QStringLiteral("battle_script"))
-                    m_battleScript = m_xml.readElementText();
-                else
-                    m_xml.skipCurrentElement();
-            }
+            m_battleScript = childText(QStringLiteral("battle_script"));
         } else if (name == QStringLiteral("battle_map_definition")) {
-            while (m_xml.readNextStartElement()) {
-                if (m_xml.name() == QStringLiteral("name"))
-                    m_mapDefinition = m_xml.readElementText();
-                else
-                    m_xml.skipCurrentElement();
-            }
+            m_mapDefinition = childText(QStringLiteral("name"));
         } else {
             m_xml.skipCurrentElement();
         }
