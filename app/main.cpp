@@ -38,12 +38,14 @@ int main(int argc, char* argv[]) {
     const QString dataFolder =
         request.dataFolder.isEmpty() ? torivane::platform::executableFolder() : request.dataFolder;
     fonts.finish();
-    torivane::setup::BattleSetup battle;
+    torivane::ui::BattleModel battle;
     torivane::platform::QtMessageBoxes messages;
+    torivane::platform::QtFileDialogs dialogs;
     torivane::platform::DesktopFileManager fileManager;
     torivane::platform::SystemLoginName login;
     torivane::platform::ClockSeededRandom random;
-    torivane::ui::WindowHost host(battle, {messages, fileManager, login, random, dataFolder});
+    torivane::ui::WindowHost host(battle,
+                                  {messages, fileManager, login, random, dialogs, dataFolder});
     host.start();
     return QApplication::exec();
 }

@@ -2,6 +2,7 @@
 //   bench_startup bare|text|tool
 // Prints the time from main() until the window is on screen and painted, and the peak
 // resident memory; bench/startup.sh runs both modes repeatedly and reports the medians.
+#include "DesktopServices.h"
 #include "FontWarmUp.h"
 #include "RandomSource.h"
 #include "Services.h"
@@ -60,8 +61,9 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
 
     QTemporaryDir dataFolder;
-    torivane::setup::BattleSetup battle;
+    torivane::ui::BattleModel battle;
     NoMessages messages;
+    torivane::platform::QtFileDialogs dialogs;
     NoFileManager fileManager;
     torivane::platform::SystemLoginName login;
     torivane::platform::ClockSeededRandom random;
@@ -71,8 +73,8 @@ int main(int argc, char* argv[]) {
     if (tool) {
         fonts->finish();
         host = std::make_unique<torivane::ui::WindowHost>(
-            battle,
-            torivane::ui::WindowServices{messages, fileManager, login, random, dataFolder.path()});
+            battle, torivane::ui::WindowServices{messages, fileManager, login, random, dialogs,
+                                                 dataFolder.path()});
         host->start();
         window = host->window();
     } else {

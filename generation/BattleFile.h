@@ -13,6 +13,8 @@ inline const QString InfoFileName = QStringLiteral("sekigahara_battleINFO.xml");
 inline const QString NoBomFileName = QStringLiteral("sekigahara_battleNOBOM.xml");
 inline const QString WithBomFileName = QStringLiteral("sekigahara_battleWITHBOM.xml");
 inline const QString SecondFileName = QStringLiteral("sekigahara_battle2.xml");
+// No battle file this tool writes comes near this size; a larger file is refused unread.
+inline constexpr qint64 LargestBattleFile = 1024 * 1024;
 
 // Writes "sekigahara_battle.xml" into `outputFolder` (which must exist) for the setup: UTF-8
 // without byte-order mark. The document is first saved as the INFO file, re-encoded with a

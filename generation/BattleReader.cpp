@@ -17,8 +17,6 @@ using platform::joinPath;
 
 namespace {
 
-constexpr int GeneralSoldiers = 40;
-
 // One army as the file has it.
 struct ArmyText {
     bool seen = false;
@@ -120,8 +118,7 @@ void Reading::readDocument() {
                 while (m_xml.readNextStartElement()) {
                     if (m_xml.name() == QStringLiteral("faction")) {
                         army.faction = m_xml.readElementText();
-                        if (std::find(setup::FactionList.begin(), setup::FactionList.end(),
-                                      army.faction.toStdString()) == setup::FactionList.end())
+                        if (!setup::findFaction(army.faction))
                             unknown("faction", army.faction);
                     } else if (m_xml.name() == QStringLiteral("unit")) {
                         readUnit(army);
@@ -192,10 +189,10 @@ ReadBattle Reading::read(const QString& dataFolder) {
     // The unit size is the one that gives every soldier number in the file.
     const auto fits = [&](float scale) {
         const auto soldiers = [scale](int catalogue) {
-            return static_cast<int>(std::floor(static_cast<float>(catalogue) * scale));
+            return static_cast<int>(setup::scaledSoldiers(static_cast<float>(catalogue), scale));
         };
         for (const ArmyText* army : {&player, &enemy}) {
-            if (army->hasGeneral && army->generalSoldiers != soldiers(GeneralSoldiers))
+            if (army->hasGeneral && army->generalSoldiers != soldiers(setup::GeneralSoldiers))
                 return false;
             for (const auto& [unit, number] : army->units) {
                 if (number != soldiers(unit->UnitSoldiers))

@@ -19,6 +19,7 @@ struct ComposedBattle {
     float unitSizeScale = 1.0f;
     bool removeGenerals = false;
     bool night = false;
+    QByteArray battleFileSha256; // of the battle file it was generated into, when it was kept
 };
 
 struct ReadBattle {
@@ -27,7 +28,7 @@ struct ReadBattle {
 };
 
 // The unit sizes the window offers, as multipliers of the soldier counts.
-inline constexpr std::array<float, 7> UnitSizeScales{0.25f, 0.5f, 0.75f, 1.0f, 1.5f, 2.0f, 3.0f};
+using setup::UnitSizeScales;
 
 // Reads the battle file of the last generation, "sekigahara_battle.xml" in the output folder
 // of `dataFolder`. What the file cannot tell apart is read from the template archives that the

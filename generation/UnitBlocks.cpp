@@ -8,10 +8,8 @@ namespace torivane::generation {
 
 namespace {
 
-constexpr float GeneralSoldiers = 40.0f;
-
 std::string scaledSoldiers(float soldiers, float unitSizeScale) {
-    return SingleToText(std::floor(soldiers * unitSizeScale));
+    return SingleToText(setup::scaledSoldiers(soldiers, unitSizeScale));
 }
 
 std::string positionLine(float x, float y) {
@@ -43,8 +41,8 @@ void writeGeneralBlock(LineWriter& out, const GeneralText& general, std::string_
     const std::string orientation =
         general.orientation.empty() ? SingleToText(placement.R) : std::string(general.orientation);
     out.lineAfterEmpty(3, "<unit unit_category=\"cavalry\" num_soldiers=\"" +
-                              scaledSoldiers(GeneralSoldiers, unitSizeScale) + "\" script_name=\"" +
-                              std::string(general.scriptName) + "\">");
+                              scaledSoldiers(setup::GeneralSoldiers, unitSizeScale) +
+                              "\" script_name=\"" + std::string(general.scriptName) + "\">");
     out.line(4, "<unit_type type=\"" + std::string(general.unitType) + "\"/>");
     out.line(4, positionLine(placement.X0, placement.Y0));
     out.line(4, orientationLine(orientation));

@@ -106,6 +106,22 @@ Result readWholeFile(const QString& path, QByteArray& bytes) {
     return Result::success();
 }
 
+Result readWholeFile(const QString& path, QByteArray& bytes, qint64 largest) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Result::failure(failureText("Cannot read", path, file.errorString()));
+    if (file.size() > largest) {
+        return Result::failure(
+            failureText("Cannot read", path,
+                        QStringLiteral("the file is larger than %1 bytes, too large to be a battle")
+                            .arg(largest)));
+    }
+    bytes = file.read(largest + 1);
+    if (file.error() != QFileDevice::NoError)
+        return Result::failure(failureText("Cannot read", path, file.errorString()));
+    return Result::success();
+}
+
 Result replaceFile(const QString& from, const QString& to) {
     return renameOver(from, to);
 }

@@ -22,6 +22,8 @@ Result removeIfPresent(const QString& path);
 Result saveAtomically(const QString& path, QByteArrayView bytes);
 
 Result readWholeFile(const QString& path, QByteArray& bytes);
+// The same, but a file of more than `largest` bytes is refused before it is read.
+Result readWholeFile(const QString& path, QByteArray& bytes, qint64 largest);
 
 // Renames `from` over `to` in one step, replacing any file there; `from` is gone either way.
 Result replaceFile(const QString& from, const QString& to);

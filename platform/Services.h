@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
+
+class QWidget;
 
 namespace torivane::platform {
 
@@ -22,6 +25,29 @@ public:
     virtual ~MessageBoxes() = default;
     // Returns once the player has closed the message.
     virtual void show(const Message& message) = 0;
+    // The window the messages belong to: they show over it and block it while they are open.
+    virtual void setOwner(QWidget* window) { (void)window; }
+};
+
+// What a file dialog asks.
+struct FileQuestion {
+    QString title;
+    QString folder;        // where the dialog opens
+    QStringList filters;   // e.g. "Torivane battles (*.torivane)"
+    QString defaultSuffix; // added to a name typed without one, when saving
+
+    friend bool operator==(const FileQuestion&, const FileQuestion&) = default;
+};
+
+class FileDialogs {
+public:
+    virtual ~FileDialogs() = default;
+    // The file the player names to save to, or nothing when the dialog was cancelled.
+    virtual std::optional<QString> saveFileName(const FileQuestion& question) = 0;
+    // The existing file the player picks, or nothing when the dialog was cancelled.
+    virtual std::optional<QString> openFileName(const FileQuestion& question) = 0;
+    // The window the dialogs belong to.
+    virtual void setOwner(QWidget* window) { (void)window; }
 };
 
 class FileManager {

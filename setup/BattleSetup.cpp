@@ -2,6 +2,9 @@
 
 #include <QList>
 
+#include <algorithm>
+#include <cmath>
+
 namespace torivane::setup {
 
 QString generalNameFromLogin(const std::optional<QString>& loginName) {
@@ -24,6 +27,26 @@ void applyLoadDefaults(BattleSetup& setup, const std::optional<QString>& loginNa
     setup.RemoveGenerals = false;
     setup.ArmySizeLimit = 19;
     setup.GeneralName = generalNameFromLogin(loginName);
+}
+
+float nextUnitSizeScale(float scale) {
+    const auto it = std::find(UnitSizeScales.begin(), UnitSizeScales.end(), scale);
+    if (it == UnitSizeScales.end())
+        return scale;
+    return std::next(it) == UnitSizeScales.end() ? UnitSizeScales.front() : *std::next(it);
+}
+
+float scaledSoldiers(float soldiers, float unitSizeScale) {
+    return std::floor(soldiers * unitSizeScale);
+}
+
+int armyStrength(const BattleSetup& setup, Side side) {
+    const float scale = setup.UnitSizeScale;
+    float soldiers = setup.RemoveGenerals ? 0.0f : scaledSoldiers(GeneralSoldiers, scale);
+    const ArmyRoster& roster = rosterOf(setup, side);
+    for (int i = 0; i < countOf(setup, side) && i < SlotCount; ++i)
+        soldiers += scaledSoldiers(roster.Slots[static_cast<std::size_t>(i)].UnitSoldiers, scale);
+    return static_cast<int>(soldiers);
 }
 
 ArmyRoster& rosterOf(BattleSetup& setup, Side side) {

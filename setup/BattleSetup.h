@@ -44,9 +44,28 @@ struct BattleSetup {
     std::int16_t ArmySizeLimit = 0;
     QString SelectedMap;
     ArmyRoster EnemyRoster;
+    bool Night = false; // the time of day: the night template is installed instead of the day's
 };
 
 enum class Side { Player, Enemy };
+
+// The unit sizes, as multipliers of the soldier counts, in the order a click steps through them
+// (from the last one it starts again at the first).
+inline constexpr std::array<float, 7> UnitSizeScales{0.25f, 0.5f, 0.75f, 1.0f, 1.5f, 2.0f, 3.0f};
+
+// The unit size after the one given; a scale that is not a unit size stays as it is.
+float nextUnitSizeScale(float scale);
+
+// The soldiers of a general, before the unit size applies.
+inline constexpr std::int16_t GeneralSoldiers = 40;
+
+// The number of soldiers a unit fields at a unit size, as the battle file writes it: the whole
+// part of the product, in single precision.
+float scaledSoldiers(float soldiers, float unitSizeScale);
+
+// How many soldiers one side fields at the battle's unit size: its units and, unless the
+// generals are removed, its general.
+int armyStrength(const BattleSetup& setup, Side side);
 
 inline const QString DefaultGeneralName = QStringLiteral("Ishida Mitsunari");
 inline constexpr int MaxLoginNameLength = 24;

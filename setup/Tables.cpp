@@ -17,6 +17,12 @@ const UnitType* findUnitByKey(QStringView unitKey) {
     return it == UnitCatalogue.end() ? nullptr : &*it;
 }
 
+const FactionType* findFaction(QStringView key) {
+    const auto it = std::find_if(FactionList.begin(), FactionList.end(),
+                                 [key](const FactionType& f) { return key == toQString(f.Key); });
+    return it == FactionList.end() ? nullptr : &*it;
+}
+
 const MapType& mapOf(const QString& caption) {
     for (const MapType& map : BattleMap) {
         if (caption == toQString(map.Caption))

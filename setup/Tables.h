@@ -85,16 +85,65 @@ inline constexpr std::array<UnitType, 30> UnitCatalogue{{
      "units/ImageBowHero", 64, 118, 13560, 3600},
 }};
 
-// Offered, in this order, by both faction drop-downs.
-inline constexpr std::array<std::string_view, 49> FactionList{
-    "amako",      "anegakoji", "asai",       "asano",   "ashikaga", "ashina",  "bessho",
-    "chosokabe",  "date",      "hatakeyama", "hatano",  "hojo",     "honma",   "hosokawa",
-    "imagawa",    "ishida",    "ito",        "jinbo",   "kikkawa",  "kiso",    "kitabatake",
-    "kobayakawa", "kono",      "kuroda",     "matsuda", "miyoshi",  "mogami",  "mori",
-    "murakami",   "oda",       "otomo",      "ouchi",   "sagara",   "saito",   "sakai",
-    "satake",     "satomi",    "shimazu",    "shoni",   "sogo",     "takaoka", "takeda",
-    "tokugawa",   "toyotomi",  "tsutsui",    "uesugi",  "ukita",    "urakami", "yamana",
+// One clan the player can lead or face: the key the battle file names it by, and the name the
+// player reads in the faction drop-downs.
+struct FactionType {
+    std::string_view Key;
+    std::string_view ReadableName;
 };
+
+// Offered, in this order, by both faction drop-downs: alphabetical by key.
+inline constexpr std::array<FactionType, 49> FactionList{{
+    {"amako", "Amako"},
+    {"anegakoji", "Anegakoji"},
+    {"asai", "Asai"},
+    {"asano", "Asano"},
+    {"ashikaga", "Ashikaga"},
+    {"ashina", "Ashina"},
+    {"bessho", "Bessho"},
+    {"chosokabe", "Chosokabe"},
+    {"date", "Date"},
+    {"hatakeyama", "Hatakeyama"},
+    {"hatano", "Hatano"},
+    {"hojo", "Hojo"},
+    {"honma", "Honma"},
+    {"hosokawa", "Hosokawa"},
+    {"imagawa", "Imagawa"},
+    {"ishida", "Ishida"},
+    {"ito", "Ito"},
+    {"jinbo", "Jinbo"},
+    {"kikkawa", "Kikkawa"},
+    {"kiso", "Kiso"},
+    {"kitabatake", "Kitabatake"},
+    {"kobayakawa", "Kobayakawa"},
+    {"kono", "Kono"},
+    {"kuroda", "Kuroda"},
+    {"matsuda", "Matsuda"},
+    {"miyoshi", "Miyoshi"},
+    {"mogami", "Mogami"},
+    {"mori", "Mori"},
+    {"murakami", "Murakami"},
+    {"oda", "Oda"},
+    {"otomo", "Otomo"},
+    {"ouchi", "Ouchi"},
+    {"sagara", "Sagara"},
+    {"saito", "Saito"},
+    {"sakai", "Sakai"},
+    {"satake", "Satake"},
+    {"satomi", "Satomi"},
+    {"shimazu", "Shimazu"},
+    {"shoni", "Shoni"},
+    {"sogo", "Sogo"},
+    {"takaoka", "Takaoka"},
+    {"takeda", "Takeda"},
+    {"tokugawa", "Tokugawa"},
+    {"toyotomi", "Toyotomi"},
+    {"tsutsui", "Tsutsui"},
+    {"uesugi", "Uesugi"},
+    {"ukita", "Ukita"},
+    {"urakami", "Urakami"},
+    {"yamana", "Yamana"},
+}};
 
 // Where an army stands: its general at (X0, Y0), the unit in slot i at
 // (X0 + stepX * (i + 1), Y0 + stepY * (i + 1)), all facing R. Single precision throughout,
@@ -177,6 +226,9 @@ inline QString toQString(std::string_view ascii) {
 const UnitType* findUnitByPicture(std::string_view picture);
 // The catalogue row of a unit key, or null for a key that is not in the catalogue.
 const UnitType* findUnitByKey(QStringView unitKey);
+
+// The faction of a key, or null for a key that is not in the list.
+const FactionType* findFaction(QStringView key);
 
 // Copies the pending unit fields from a catalogue row, as a click on its picture does.
 void setPendingUnit(BattleSetup& setup, const UnitType& unit);

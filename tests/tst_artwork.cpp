@@ -124,7 +124,7 @@ private Q_SLOTS:
         const int scale = ratio > 1.0 ? 2 : 1;
         std::set<QByteArray> seen;
         const auto check = [&](const char* name, std::string_view art, bool unscaled) {
-            auto* picture = tool.form()->findChild<ui::PictureLabel*>(QLatin1String(name));
+            auto* picture = tool.form()->findChild<ui::PictureButton*>(QLatin1String(name));
             QVERIFY2(picture, name);
             QCOMPARE(picture->art(), art);
             const QImage shown = picture->grab().toImage();

@@ -81,7 +81,7 @@ ui::ArmyList* list(const UiHarness& tool, bool enemy) {
 void select(ui::ArmyList* box, const QList<int>& rows) {
     box->setFocus();
     for (qsizetype i = 0; i < rows.size(); ++i) {
-        const QRect place = box->visualItemRect(box->item(rows[i]));
+        const QRect place = entryRect(box, rows[i]);
         QTest::mouseClick(box->viewport(), Qt::LeftButton,
                           i == 0 ? Qt::NoModifier : Qt::ControlModifier, place.center());
     }
@@ -103,7 +103,7 @@ QStringList pickFromContextMenu(ui::ArmyList* box, int row, const QString& comma
         if (menu->isVisible())
             menu->close();
     });
-    const QPoint at = box->visualItemRect(box->item(row)).center();
+    const QPoint at = entryCentre(box, row);
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, box->viewport()->mapToGlobal(at));
     QApplication::sendEvent(box->viewport(), &event);
     return offered;
@@ -157,18 +157,20 @@ private Q_SLOTS:
         QVERIFY(box->isVisible());
         if (how == QLatin1String("double-click")) {
             // A double click is a click followed by a second press in the same place.
-            const QPoint place = box->visualItemRect(box->item(rows.constFirst())).center();
+            const QPoint place = entryCentre(box, rows.constFirst());
             QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, place);
             QTest::mouseDClick(box->viewport(), Qt::LeftButton, {}, place);
         } else if (how == QLatin1String("Remove all units")) {
             const QStringList offered = pickFromContextMenu(box, 0, how);
-            QCOMPARE(offered, (QStringList{"Remove unit (off)", "Remove all units"}));
+            QCOMPARE(offered, (QStringList{"Remove unit (off)", "Remove all units", "",
+                                           "Undo Remove all units of your army", "Redo (off)"}));
             for (int i = 0; i < 20; ++i)
                 rows << i;
         } else if (how == QLatin1String("Remove unit")) {
             select(box, rows);
             const QStringList offered = pickFromContextMenu(box, rows.constLast(), how);
-            QCOMPARE(offered, (QStringList{"Remove unit", "Remove all units"}));
+            QCOMPARE(offered, (QStringList{"Remove unit", "Remove all units", "",
+                                           "Undo Remove 3 units", "Redo (off)"}));
         } else {
             select(box, rows);
             QTest::keyClick(box,
@@ -267,7 +269,7 @@ private Q_SLOTS:
     void lastBattleThatCannotBeRead_data() {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QString>("complaint");
-        QTest::newRow("missing") << QByteArray() << "Cannot read";
+        QTest::newRow("missing") << QByteArray() << "There is no last battle yet";
         QTest::newRow("not well-formed")
             << QByteArray("<?xml version=\"1.0\"?>\r\n<battle>\r\n\t<alliance id=\"0\">\r\n"
                           "</battle>\r\n")
@@ -423,9 +425,9 @@ private Q_SLOTS:
         QStringList expected;
         for (const setup::UnitType* unit : ui::unitPicturesInScreenOrder())
             expected << setup::toQString(unit->Picture);
-        expected << QStringList{"ImageYou",      "ImageEnemy", "ListGood", "LabelUnitsize",
-                                "LabelGens",     "LabelReset", "LabelFac", "LabelAbout",
-                                "LabelDayNight", "LabelNext"};
+        expected << QStringList{"ImageYou",   "ImageEnemy",      "ListGood",   "LabelUnitsize",
+                                "LabelGens",  "LabelSaveBattle", "LabelReset", "LabelFac",
+                                "LabelAbout", "LabelDayNight",   "LabelNext"};
         QCOMPARE(chain, expected);
 
         // Assistive technology meets each of them as a button with its readable name.
@@ -448,7 +450,7 @@ private Q_SLOTS:
         QAccessible::queryAccessibleInterface(tool.widget("ImgNinja"))
             ->actionInterface()
             ->doAction(QAccessibleActionInterface::pressAction());
-        QCOMPARE(tool.entries("ListGood"), QStringList{"Inf_Special_Kisho_Ninjas"});
+        QTRY_COMPARE(tool.entries("ListGood"), QStringList{"Inf_Special_Kisho_Ninjas"});
 
         // The focus shows: a picture with the focus looks different.
         QWidget* yari = tool.widget("ImgSamYari");

@@ -50,7 +50,7 @@ QStringList sorted(QStringList list) {
 }
 
 bool framed(const UiHarness& tool, const char* picture) {
-    return tool.widget<ui::PictureLabel>(picture)->hasBorder();
+    return tool.widget<ui::PictureButton>(picture)->hasBorder();
 }
 
 } // namespace
@@ -117,10 +117,10 @@ private Q_SLOTS:
                          QRect(twipsToPixels(row.left), twipsToPixels(row.top),
                                twipsToPixels(row.width), twipsToPixels(row.height)));
         }
-        QCOMPARE(names.size(), 30u);
+        QCOMPARE(names.size(), 34u);
         for (const setup::UnitType& unit : setup::UnitCatalogue) {
             auto* picture =
-                tool.form()->findChild<ui::PictureLabel*>(setup::toQString(unit.Picture));
+                tool.form()->findChild<ui::PictureButton*>(setup::toQString(unit.Picture));
             QVERIFY(picture);
             QVERIFY(!picture->toolTip().isEmpty());
             QCOMPARE(picture->height(), 120);
@@ -217,8 +217,8 @@ private Q_SLOTS:
                  sorted(ArmyScreenCommon + QStringList{"ListBad"}));
         QVERIFY(framed(tool, "ImageEnemy"));
         QCOMPARE(tool.caption("LabelWho"), QStringLiteral("Enemy Army 0/19"));
-        QCOMPARE(tool.widget<QComboBox>("ComboFaction1")->currentText(), QStringLiteral("oda"));
-        QCOMPARE(tool.widget<QComboBox>("ComboFaction2")->currentText(), QStringLiteral("uesugi"));
+        QCOMPARE(tool.widget<QComboBox>("ComboFaction1")->currentData(), QStringLiteral("oda"));
+        QCOMPARE(tool.widget<QComboBox>("ComboFaction2")->currentData(), QStringLiteral("uesugi"));
         QVERIFY(tool.battle.UnitPickingEnabled);
     }
 

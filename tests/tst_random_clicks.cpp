@@ -20,7 +20,7 @@ const char* const OtherClickables[] = {
 // Selects some entries and removes them with a key, double-clicks one, or removes them all.
 QString removeUnitsAtRandom(ui::ArmyList& list, QRandomGenerator& random) {
     const auto place = [&list](int row) {
-        return list.visualItemRect(list.item(row)).center();
+        return entryCentre(&list, row);
     };
     const int way = random.bounded(10);
     if (way == 0) {

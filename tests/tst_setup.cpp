@@ -275,9 +275,10 @@ private Q_SLOTS:
         QVERIFY(!findUnitByPicture("ImageYou"));
 
         QCOMPARE(FactionList.size(), 49u);
-        QVERIFY(std::is_sorted(FactionList.begin(), FactionList.end()));
-        QVERIFY(FactionList.front() == "amako");
-        QVERIFY(FactionList.back() == "yamana");
+        QVERIFY(std::is_sorted(FactionList.begin(), FactionList.end(),
+                               [](const auto& a, const auto& b) { return a.Key < b.Key; }));
+        QVERIFY(FactionList.front().Key == "amako");
+        QVERIFY(FactionList.back().Key == "yamana");
 
         QVERIFY(BattleMap[0].Caption == "Sekigahara");
         QVERIFY(BattleMap[1].Caption == "Sekigahara - Flatlands");

@@ -1,26 +1,35 @@
 #include "FormMain.h"
 
-#include "Inventory.h"
 #include "Screens.h"
 #include "Widgets.h"
 
 #include "ArtCatalogue.h"
+#include "BattleFile.h"
 #include "BattleReader.h"
 #include "FileSystem.h"
 #include "GenerationDriver.h"
+#include "SavedBattle.h"
 
+#include <QAction>
 #include <QComboBox>
-#include <QListWidget>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMimeData>
 #include <QPainter>
 #include <QScreen>
+#include <QUndoStack>
 
 #include <algorithm>
-#include <array>
 #include <cstdlib>
 #include <utility>
 
 namespace torivane::ui {
 
+using platform::Message;
+using platform::MessageIcon;
 using setup::Side;
 
 namespace {
@@ -28,31 +37,12 @@ namespace {
 constexpr int ClientWidth = 16470;
 constexpr int ClientHeight = 8955;
 constexpr int ActivationShift = 200;
+constexpr int TipWidth = 4095;
 const QColor PaperColour(225, 191, 145);
 
-struct UnitSizeStep {
-    const char* caption;
-    const char* next;
-    float scale;
-};
-
-// Each click moves one row on; there is no way back.
-constexpr std::array<UnitSizeStep, 7> UnitSizeSteps{{
-    {"Unit Size: 25%", "Unit Size: 50%", 0.5f},
-    {"Unit Size: 50%", "Unit Size: 75%", 0.75f},
-    {"Unit Size: 75%", "Unit Size: 100%", 1.0f},
-    {"Unit Size: 100%", "Unit Size: 150%", 1.5f},
-    {"Unit Size: 150%", "Unit Size: 200%", 2.0f},
-    {"Unit Size: 200%", "Unit Size: 300%", 3.0f},
-    {"Unit Size: 300%", "Unit Size: 25%", 0.25f},
-}};
-
-const QString SelectArmies = QStringLiteral("Select Armies");
-const QString SelectFactions = QStringLiteral("Select Factions");
-const QString GeneralsKept = QStringLiteral("Remove Generals: No");
-const QString GeneralsRemoved = QStringLiteral("Remove Generals: Yes");
-const QString Day = QStringLiteral("Time: Day");
-const QString Night = QStringLiteral("Time: Night");
+const QString SavedBattleFilter = QStringLiteral("Torivane battles (*.torivane)");
+const QString BattleFileFilter = QStringLiteral("Battle files (*.xml)");
+const QString LastBattleName = QStringLiteral("Last Battle");
 
 // The icon drawn at each of its sizes; the platform picks the one it needs when it needs it.
 QIcon toolIcon() {
@@ -63,127 +53,318 @@ QIcon toolIcon() {
     return icon;
 }
 
-} // namespace
-
-template <typename T>
-T* FormMain::control(const char* name) const {
-    T* widget = findChild<T*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
-    Q_ASSERT_X(widget, "FormMain::control", name);
-    return widget;
+Message oops(const QString& text) {
+    return {text, QStringLiteral("Oops"), MessageIcon::None};
 }
 
-FormMain::FormMain(setup::BattleSetup& setup, const WindowServices& services, Artwork& artwork,
+Message error(const QString& text) {
+    return {text, QStringLiteral("Error"), MessageIcon::Exclamation};
+}
+
+QString quoted(const QString& path) {
+    return QLatin1Char('"') + QDir::toNativeSeparators(path) + QLatin1Char('"');
+}
+
+bool isBattleXml(const QString& path) {
+    return QFileInfo(path).suffix().compare(QStringLiteral("xml"), Qt::CaseInsensitive) == 0;
+}
+
+// A battle file as "Last Battle" reads it, refused unread when it is larger than any battle
+// file this tool writes.
+generation::ReadBattle readBattleXml(const QString& path, const QString& dataFolder) {
+    QByteArray bytes;
+    if (platform::Result read = platform::readWholeFile(path, bytes, generation::LargestBattleFile);
+        !read)
+        return {std::nullopt, read.errorText()};
+    return generation::readBattleDocument(bytes, path, dataFolder);
+}
+
+} // namespace
+
+void FormMain::Messages::show(const Message& message) {
+    m_shown.show(message);
+    m_form.focusMainControl();
+}
+
+FormMain::FormMain(BattleModel& document, const WindowServices& services, Artwork& artwork,
                    QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
-    , m_setup(setup)
+    , m_document(document)
     , m_services(services)
-    , m_artwork(artwork) {
+    , m_messages(*this, services.messages)
+    , m_artwork(artwork)
+    , m_controls(createControls(*this, artwork))
+    , m_playerArmy(new ArmyListModel(document, Side::Player, this))
+    , m_enemyArmy(new ArmyListModel(document, Side::Enemy, this)) {
     setObjectName(QStringLiteral("FormMain"));
     setWindowTitle(QStringLiteral("Torivane"));
     setWindowIcon(toolIcon());
     setFixedSize(twipsToPixels(ClientWidth), twipsToPixels(ClientHeight));
     setAttribute(Qt::WA_DeleteOnClose);
+    setAcceptDrops(true);
+    m_services.messages.setOwner(this);
+    m_services.dialogs.setOwner(this);
 
-    installAccessibility();
-    createControls(*this, m_artwork);
-    m_comboList = control<QComboBox>("ComboList");
-    m_comboFaction1 = control<QComboBox>("ComboFaction1");
-    m_comboFaction2 = control<QComboBox>("ComboFaction2");
-    m_listGood = control<ArmyList>("ListGood");
-    m_listBad = control<ArmyList>("ListBad");
-    m_labelWho = control<ClickableLabel>("LabelWho");
-    m_labelFac = control<ClickableLabel>("LabelFac");
-    m_labelTip = control<ClickableLabel>("LabelTip");
-    m_labelDayNight = control<ClickableLabel>("LabelDayNight");
-    m_labelUnitsize = control<ClickableLabel>("LabelUnitsize");
-    m_labelGens = control<ClickableLabel>("LabelGens");
-    m_imageYou = control<PictureLabel>("ImageYou");
-    m_imageEnemy = control<PictureLabel>("ImageEnemy");
+    const Controls& c = m_controls;
+    c.ListGood->setModel(m_playerArmy);
+    c.ListBad->setModel(m_enemyArmy);
+    for (const setup::MapType& map : setup::BattleMap)
+        c.ComboList->addItem(setup::toQString(map.Caption));
+    c.ComboList->setCurrentIndex(-1);
 
+    // Both lists take the same place; the headings stand centred over their crests; the yari
+    // ronin ends where the bow hero begins.
+    c.ListBad->move(c.ListGood->pos());
+    c.LabelYou->resize(c.ImageYou->width(), c.LabelYou->height());
+    c.LabelEnemy->resize(c.ImageEnemy->width(), c.LabelEnemy->height());
+    for (const Controls::UnitPicture& unit : c.unitPictures) {
+        if (unit.unit->Picture == "ImgYariRonin") {
+            const setup::UnitType* bowHero = setup::findUnitByPicture("ImageBowHero");
+            unit.picture->resize(twipsToPixels(bowHero->Left) - unit.picture->x(),
+                                 unit.picture->height());
+        }
+    }
+
+    createActions();
     connectHandlers();
-    load();
-    orderFocusChain();
-    m_comboList->setFocus();
+    connectDocument();
+    showAll();
 }
 
 void FormMain::load() {
-    setup::applyLoadDefaults(m_setup, m_services.login.loginName());
-
-    for (const setup::MapType& map : setup::BattleMap)
-        m_comboList->addItem(setup::toQString(map.Caption));
-    m_comboList->setCurrentIndex(-1);
-
-    m_listBad->move(m_listGood->pos());
-    auto* labelYou = control<QWidget>("LabelYou");
-    auto* labelEnemy = control<QWidget>("LabelEnemy");
-    labelYou->resize(m_imageYou->width(), labelYou->height());
-    labelEnemy->resize(m_imageEnemy->width(), labelEnemy->height());
-    auto* yariRonin = control<QWidget>("ImgYariRonin");
-    yariRonin->resize(control<QWidget>("ImageBowHero")->x() - yariRonin->x(), yariRonin->height());
-
+    m_document.applyLoadDefaults(m_services.login.loginName());
     // A custom map left behind by another tool would override the battle's map.
     const QString customMap =
         platform::joinPath(m_services.dataFolder, QStringLiteral("CustomMap.pack"));
-    if (platform::Result removed = platform::removeIfPresent(customMap); !removed) {
-        m_services.messages.show(
-            {removed.errorText(), QStringLiteral("Error"), platform::MessageIcon::Exclamation});
+    if (platform::Result removed = platform::removeIfPresent(customMap); !removed)
+        tell(error(removed.errorText()));
+}
+
+void FormMain::createActions() {
+    QUndoStack& undo = m_document.undoStack();
+    m_undo = undo.createUndoAction(this, QStringLiteral("Undo"));
+    m_undo->setShortcuts(QKeySequence::Undo);
+    m_redo = undo.createRedoAction(this, QStringLiteral("Redo"));
+    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+    for (const QKeySequence& key :
+         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}) {
+        if (!redoKeys.contains(key))
+            redoKeys << key;
     }
+    m_redo->setShortcuts(redoKeys);
+    m_save = new QAction(QStringLiteral("Save Battle\u2026"), this);
+    m_save->setShortcuts(QKeySequence::Save);
+    m_open = new QAction(QStringLiteral("Open Battle\u2026"), this);
+    m_open->setShortcuts(QKeySequence::Open);
+    for (QAction* action : {m_undo, m_redo, m_save, m_open}) {
+        // Wherever the focus is in the window.
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+    }
+    for (ArmyList* list : {m_controls.ListGood, m_controls.ListBad}) {
+        auto* separator = new QAction(list);
+        separator->setSeparator(true);
+        list->addActions({separator, m_undo, m_redo});
+    }
+    connect(m_save, &QAction::triggered, this, &FormMain::saveClicked);
+    connect(m_open, &QAction::triggered, this, &FormMain::openClicked);
 }
 
 void FormMain::connectHandlers() {
-    connect(control<ClickableLabel>("LabelContinue"), &ClickableLabel::clicked, this,
-            &FormMain::continueClicked);
-    connect(m_labelFac, &ClickableLabel::clicked, this, &FormMain::facClicked);
-    connect(m_imageYou, &ClickableLabel::clicked, this,
+    const Controls& c = m_controls;
+    connect(c.LabelContinue, &Button::clicked, this, &FormMain::continueClicked);
+    connect(c.LabelFac, &Button::clicked, &m_document, &BattleModel::toggleFactionScreen);
+    connect(c.ImageYou, &PictureButton::clicked, this,
             [this] { sidePictureClicked(Side::Player); });
-    connect(m_imageEnemy, &ClickableLabel::clicked, this,
+    connect(c.ImageEnemy, &PictureButton::clicked, this,
             [this] { sidePictureClicked(Side::Enemy); });
-    for (const setup::UnitType& unit : setup::UnitCatalogue) {
-        auto* picture = findChild<PictureLabel*>(setup::toQString(unit.Picture));
-        connect(picture, &ClickableLabel::clicked, this,
-                [this, &unit] { unitPictureClicked(unit); });
+    for (const Controls::UnitPicture& unit : c.unitPictures) {
+        connect(unit.picture, &PictureButton::clicked, this, [this, unit] {
+            // A full army refuses the unit; where its counter is hidden, the picture says so.
+            if (AddUnit(*unit.unit) == BattleModel::AddResult::Full &&
+                !m_controls.LabelWho->isVisible())
+                flashCue(unit.picture);
+        });
+        connect(unit.picture, &PictureButton::arrowPressed, this,
+                [this, unit](Qt::Key key) { focusNeighbour(*unit.unit, key); });
     }
-    connect(m_labelDayNight, &ClickableLabel::clicked, this, &FormMain::dayNightClicked);
-    connect(m_labelUnitsize, &ClickableLabel::clicked, this, &FormMain::unitSizeClicked);
-    connect(m_labelGens, &ClickableLabel::clicked, this, &FormMain::generalsClicked);
-    connect(control<ClickableLabel>("LabelReset"), &ClickableLabel::clicked, this,
-            &FormMain::resetRequested);
-    connect(control<ClickableLabel>("LabelAbout"), &ClickableLabel::clicked, this,
-            &FormMain::aboutClicked);
-    connect(control<ClickableLabel>("LabelNext"), &ClickableLabel::clicked, this,
-            &FormMain::nextClicked);
-    connect(control<ClickableLabel>("LabelLastBattle"), &ClickableLabel::clicked, this,
-            &FormMain::lastBattleClicked);
+    connect(c.LabelDayNight, &Button::clicked, &m_document, &BattleModel::toggleNight);
+    connect(c.LabelUnitsize, &Button::clicked, &m_document, &BattleModel::stepUnitSize);
+    connect(c.LabelGens, &Button::clicked, &m_document, &BattleModel::toggleGenerals);
+    connect(c.LabelReset, &Button::clicked, this, &FormMain::resetClicked);
+    connect(c.LabelAbout, &Button::clicked, this, &FormMain::aboutClicked);
+    connect(c.LabelNext, &Button::clicked, this, &FormMain::nextClicked);
+    connect(c.LabelLastBattle, &Button::clicked, this, &FormMain::lastBattleClicked);
+    connect(c.LabelOpenBattle, &Button::clicked, this, &FormMain::openClicked);
+    connect(c.LabelSaveBattle, &Button::clicked, this, &FormMain::saveClicked);
     for (const Side side : {Side::Player, Side::Enemy}) {
-        connect(listOf(side), &ArmyList::removeRequested, this,
-                [this, side](const QList<int>& positions) { removeUnits(side, positions); });
+        ArmyList* list = listOf(side);
+        connect(list, &ArmyList::removeRequested, this, [this, side](const QList<int>& rows) {
+            m_document.removeUnits(side, std::vector<int>(rows.begin(), rows.end()));
+            // The entry after the removed ones is selected, so that Delete can go on.
+            ArmyList* shown = listOf(side);
+            if (shown->count() > 0) {
+                const int row = std::min(static_cast<int>(rows.constFirst()), shown->count() - 1);
+                shown->selectionModel()->setCurrentIndex(shown->model()->index(row, 0),
+                                                         QItemSelectionModel::ClearAndSelect);
+            }
+        });
+        connect(list, &ArmyList::removeAllRequested, this,
+                [this, side] { m_document.clearArmy(side); });
     }
-    for (const setup::UnitType& unit : setup::UnitCatalogue) {
-        connect(findChild<PictureLabel*>(setup::toQString(unit.Picture)),
-                &ClickableLabel::arrowPressed, this,
-                [this, &unit](Qt::Key key) { focusNeighbour(unit, key); });
+    connect(c.ComboList, &QComboBox::currentIndexChanged, this, [this](int index) {
+        m_document.chooseMap(index < 0 ? QString() : m_controls.ComboList->itemText(index));
+    });
+    for (const Side side : {Side::Player, Side::Enemy}) {
+        QComboBox* combo = side == Side::Player ? c.ComboFaction1 : c.ComboFaction2;
+        connect(combo, &QComboBox::currentIndexChanged, this, [this, side, combo](int index) {
+            m_document.chooseFaction(side,
+                                     index < 0 ? QString() : combo->itemData(index).toString());
+        });
     }
 }
 
-void FormMain::orderFocusChain() {
-    // The unit pictures row by row, then every other control that takes the focus from top
-    // left to bottom right; the two army lists share a place, the player's first.
-    QList<QWidget*> others{m_comboList, m_listGood, m_listBad, m_comboFaction1, m_comboFaction2};
-    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        const bool picture = setup::findUnitByPicture(child->objectName().toStdString());
-        if (!picture && child->focusPolicy() & Qt::TabFocus && !others.contains(child))
-            others << child;
-    }
-    std::stable_sort(others.begin(), others.end(), [](const QWidget* a, const QWidget* b) {
-        return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+void FormMain::connectDocument() {
+    BattleModel* d = &m_document;
+    connect(d, &BattleModel::screenChanged, this, [this] {
+        showScreen();
+        focusMainControl();
     });
-    QList<QWidget*> chain;
-    for (const setup::UnitType* unit : unitPicturesInScreenOrder())
-        chain << findChild<QWidget*>(setup::toQString(unit->Picture));
-    chain << others;
+    connect(d, &BattleModel::mapChanged, this, &FormMain::showMap);
+    connect(d, &BattleModel::targetChanged, this, &FormMain::showTarget);
+    connect(d, &BattleModel::factionsChanged, this, &FormMain::showFactions);
+    connect(d, &BattleModel::optionsChanged, this, &FormMain::showOptions);
+    connect(d, &BattleModel::armyChanged, this, [this] {
+        showCounter();
+        showStrength();
+    });
+    connect(d, &BattleModel::armyFull, this, [this] {
+        if (m_controls.LabelWho->isVisible())
+            flashCue(m_controls.LabelWho);
+    });
+    connect(d, &BattleModel::armyTrimmed, this, [this] {
+        flashCue(m_controls.LabelGens);
+        if (m_controls.LabelWho->isVisible())
+            flashCue(m_controls.LabelWho);
+    });
+}
+
+void FormMain::showAll() {
+    showScreen();
+    showMap();
+    showTarget();
+    showFactions();
+    showOptions();
+    focusMainControl();
+}
+
+void FormMain::showScreen() {
+    const Screen screen = m_document.screen();
+    const Controls& c = m_controls;
+    ui::showScreen(c, screen, m_document.battle().TargetIsPlayerArmy);
+    c.LabelFac->setText(screen == Screen::Faction ? QStringLiteral("Select Armies")
+                                                  : QStringLiteral("Select Factions"));
+    const int tipWidth = twipsToPixels(TipWidth);
+    if (screen == Screen::Map) {
+        c.LabelTip->clear();
+        c.LabelTip->resize(tipWidth, c.LabelTip->height());
+    } else {
+        c.LabelTip->setText(
+            QStringLiteral("Click on a Unit to add that unit to the selected army."));
+        c.LabelTip->resize(static_cast<int>(static_cast<float>(tipWidth) / 1.25f),
+                           c.LabelTip->height());
+    }
+    // The unit pictures add nothing on the map screen, so the keyboard passes them by there.
+    for (const Controls::UnitPicture& unit : c.unitPictures)
+        unit.picture->setFocusPolicy(screen == Screen::Map ? Qt::NoFocus : Qt::TabFocus);
+    m_save->setEnabled(screen != Screen::Map);
+    m_open->setEnabled(screen == Screen::Map);
+    orderFocusChain();
+}
+
+void FormMain::showMap() {
+    const QString& map = m_document.battle().SelectedMap;
+    {
+        const QSignalBlocker quiet(m_controls.ComboList);
+        m_controls.ComboList->setCurrentIndex(m_controls.ComboList->findText(map));
+    }
+    m_controls.LabelMap->setText(map.isEmpty() ? QString() : QStringLiteral("Map: ") + map);
+}
+
+void FormMain::showTarget() {
+    const bool player = m_document.battle().TargetIsPlayerArmy;
+    m_controls.ImageYou->setBorder(player);
+    m_controls.ImageEnemy->setBorder(!player);
+    ui::showScreen(m_controls, m_document.screen(), player);
+    orderFocusChain();
+    showCounter();
+    showStrength();
+}
+
+void FormMain::showCounter() {
+    const setup::BattleSetup& battle = m_document.battle();
+    const Side side = setup::targetedSide(battle);
+    m_controls.LabelWho->setText(
+        (side == Side::Player ? QStringLiteral("Your Army ") : QStringLiteral("Enemy Army ")) +
+        QString::number(setup::countOf(battle, side)) + QLatin1Char('/') +
+        QString::number(battle.ArmySizeLimit));
+}
+
+void FormMain::showStrength() {
+    const setup::BattleSetup& battle = m_document.battle();
+    const Side side = setup::targetedSide(battle);
+    m_controls.LabelStrength->setText((side == Side::Player
+                                           ? QStringLiteral("Your army fields %1 soldiers")
+                                           : QStringLiteral("The enemy fields %1 soldiers"))
+                                          .arg(setup::armyStrength(battle, side)));
+    m_controls.LabelStrength->setToolTip(
+        battle.RemoveGenerals ? QStringLiteral("At the chosen unit size")
+                              : QStringLiteral("At the chosen unit size, the general included"));
+}
+
+void FormMain::showFactions() {
+    const setup::BattleSetup& battle = m_document.battle();
+    for (const Side side : {Side::Player, Side::Enemy}) {
+        QComboBox* combo =
+            side == Side::Player ? m_controls.ComboFaction1 : m_controls.ComboFaction2;
+        const QSignalBlocker quiet(combo);
+        combo->setCurrentIndex(
+            combo->findData(side == Side::Player ? battle.PlayerFaction : battle.EnemyFaction));
+    }
+}
+
+void FormMain::showOptions() {
+    const setup::BattleSetup& battle = m_document.battle();
+    m_controls.LabelDayNight->setText(battle.Night ? QStringLiteral("Time: Night")
+                                                   : QStringLiteral("Time: Day"));
+    m_controls.LabelUnitsize->setText(
+        QStringLiteral("Unit Size: %1%").arg(qRound(battle.UnitSizeScale * 100.0f)));
+    m_controls.LabelGens->setText(battle.RemoveGenerals ? QStringLiteral("Remove Generals: Yes")
+                                                        : QStringLiteral("Remove Generals: No"));
+    showCounter();
+    showStrength();
+}
+
+void FormMain::orderFocusChain() {
+    const QList<QWidget*> chain =
+        focusChain(m_controls, m_document.screen(), m_document.battle().TargetIsPlayerArmy);
     for (qsizetype i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
+}
+
+void FormMain::focusMainControl() {
+    switch (m_document.screen()) {
+    case Screen::Map:
+        m_controls.ComboList->setFocus(Qt::OtherFocusReason);
+        break;
+    case Screen::Army:
+        m_controls.unitPictures.front().picture->setFocus(Qt::OtherFocusReason);
+        break;
+    case Screen::Faction:
+        m_controls.ComboFaction1->setFocus(Qt::OtherFocusReason);
+        break;
+    }
 }
 
 void FormMain::focusNeighbour(const setup::UnitType& from, Qt::Key key) {
@@ -191,19 +372,19 @@ void FormMain::focusNeighbour(const setup::UnitType& from, Qt::Key key) {
     constexpr int RowHeight = 1800;
     constexpr int ColumnWidth = 990;
     const bool across = key == Qt::Key_Left || key == Qt::Key_Right;
-    const setup::UnitType* best = nullptr;
-    for (const setup::UnitType& unit : setup::UnitCatalogue) {
-        const int dx = unit.Left - from.Left;
-        const int dy = unit.Top - from.Top;
+    const Controls::UnitPicture* best = nullptr;
+    for (const Controls::UnitPicture& candidate : m_controls.unitPictures) {
+        const int dx = candidate.unit->Left - from.Left;
+        const int dy = candidate.unit->Top - from.Top;
         const bool sameRow = dy == 0 && (key == Qt::Key_Left ? dx < 0 : dx > 0);
         const bool nextRow =
             dy == (key == Qt::Key_Up ? -RowHeight : RowHeight) && std::abs(dx) < ColumnWidth;
         if ((across ? sameRow : nextRow) &&
-            (!best || std::abs(dx) < std::abs(best->Left - from.Left)))
-            best = &unit;
+            (!best || std::abs(dx) < std::abs(best->unit->Left - from.Left)))
+            best = &candidate;
     }
     if (best)
-        findChild<QWidget*>(setup::toQString(best->Picture))->setFocus(Qt::TabFocusReason);
+        best->picture->setFocus(Qt::TabFocusReason);
 }
 
 void FormMain::placeOnScreen() {
@@ -221,164 +402,193 @@ void FormMain::paintEvent(QPaintEvent*) {
     painter.drawImage(QPointF(0, 0), m_artwork.image(assets::Background.Art, devicePixelRatioF()));
 }
 
+void FormMain::dragEnterEvent(QDragEnterEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() == 1 && urls.constFirst().isLocalFile() &&
+        QFileInfo(urls.constFirst().toLocalFile()).suffix() == generation::SavedBattleSuffix)
+        event->acceptProposedAction();
+}
+
+void FormMain::dropEvent(QDropEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() != 1 || !urls.constFirst().isLocalFile())
+        return;
+    event->acceptProposedAction();
+    openBattleFile(urls.constFirst().toLocalFile());
+}
+
+void FormMain::tell(const Message& message) {
+    m_messages.show(message);
+}
+
+ArmyList* FormMain::listOf(Side side) const {
+    return side == Side::Player ? m_controls.ListGood : m_controls.ListBad;
+}
+
+QString FormMain::battlesFolder() const {
+    return platform::joinPath(generation::toolFolder(m_services.dataFolder),
+                              QStringLiteral("Battles"));
+}
+
 void FormMain::continueClicked() {
-    if (m_comboList->currentText().isEmpty()) {
-        m_services.messages.show({QStringLiteral("Select a battle map to use!"),
-                                  QStringLiteral("Select Battle"), platform::MessageIcon::None});
+    if (m_document.battle().SelectedMap.isEmpty()) {
+        tell({QStringLiteral("Select a battle map to use!"), QStringLiteral("Select Battle"),
+              MessageIcon::None});
         return;
     }
     Show2();
 }
 
 void FormMain::Show2() {
-    m_setup.SelectedMap = m_comboList->currentText();
-    m_labelTip->resize(static_cast<int>(static_cast<float>(m_labelTip->width()) / 1.25f),
-                       m_labelTip->height());
-    m_labelTip->setText(QStringLiteral("Click on a Unit to add that unit to the selected army."));
-    showScreen(*this, Screen::Army, m_setup.TargetIsPlayerArmy);
-    m_setup.UnitPickingEnabled = true;
+    m_document.enterArmyScreen();
 }
 
-void FormMain::facClicked() {
-    if (m_labelFac->text() != SelectArmies) {
-        m_labelFac->setText(SelectArmies);
-        showScreen(*this, Screen::Faction, m_setup.TargetIsPlayerArmy);
-    } else {
-        m_labelFac->setText(SelectFactions);
-        showScreen(*this, Screen::Army, m_setup.TargetIsPlayerArmy);
-    }
-}
-
-ArmyList* FormMain::listOf(Side side) const {
-    return side == Side::Player ? m_listGood : m_listBad;
-}
-
-QString FormMain::counterCaption() const {
-    const Side side = setup::targetedSide(m_setup);
-    return (side == Side::Player ? QStringLiteral("Your Army ") : QStringLiteral("Enemy Army ")) +
-           QString::number(setup::countOf(m_setup, side)) + QLatin1Char('/') +
-           QString::number(m_setup.ArmySizeLimit);
+BattleModel::AddResult FormMain::AddUnit(const setup::UnitType& unit) {
+    return m_document.addUnit(unit);
 }
 
 void FormMain::sidePictureClicked(Side side) {
     // The border shows the targeted side; a click on it again changes nothing.
-    PictureLabel* clicked = side == Side::Player ? m_imageYou : m_imageEnemy;
-    PictureLabel* other = side == Side::Player ? m_imageEnemy : m_imageYou;
-    if (!other->hasBorder())
-        return;
-    m_setup.TargetIsPlayerArmy = side == Side::Player;
-    other->setBorder(false);
-    clicked->setBorder(true);
-    m_labelWho->setText(counterCaption());
-    listOf(side == Side::Player ? Side::Enemy : Side::Player)->hide();
-    listOf(side)->show();
+    m_document.target(side);
 }
 
-void FormMain::unitPictureClicked(const setup::UnitType& unit) {
-    setup::setPendingUnit(m_setup, unit);
-    AddUnit();
-}
-
-void FormMain::AddUnit() {
-    const Side side = setup::targetedSide(m_setup);
-    if (!setup::addPendingUnit(m_setup))
-        return;
-    listOf(side)->addItem(m_setup.PendingUnitKey);
-    m_labelWho->setText(counterCaption());
-}
-
-void FormMain::removeUnits(Side side, const QList<int>& positions) {
-    if (setup::removeUnits(m_setup, side, std::vector<int>(positions.begin(), positions.end())) ==
-        0)
-        return;
-    // The list shows the army again, one entry per filled slot.
-    ArmyList* list = listOf(side);
-    const setup::ArmyRoster& roster = setup::rosterOf(m_setup, side);
-    list->clear();
-    for (int i = 0; i < setup::countOf(m_setup, side); ++i)
-        list->addItem(roster.Slots[static_cast<std::size_t>(i)].UnitKey);
-    // The entry after the removed ones is selected, so that Delete can go on.
-    if (list->count() > 0)
-        list->setCurrentRow(std::min(static_cast<int>(positions.constFirst()), list->count() - 1));
-    m_labelWho->setText(counterCaption());
-}
-
-void FormMain::lastBattleClicked() {
-    const generation::ReadBattle read = generation::readLastBattle(m_services.dataFolder);
-    if (!read.battle) {
-        m_services.messages.show({read.error, QStringLiteral("Oops"), platform::MessageIcon::None});
-        return;
-    }
-    // The battle is composed again through the window's own steps, as the player's clicks
-    // would compose it.
-    const generation::ComposedBattle& battle = *read.battle;
-    m_comboList->setCurrentIndex(m_comboList->findText(setup::toQString(battle.map->Caption)));
-    Show2();
-    if (battle.removeGenerals != m_setup.RemoveGenerals)
-        generalsClicked();
-    for (std::size_t i = 0;
-         i < UnitSizeSteps.size() && m_setup.UnitSizeScale != battle.unitSizeScale; ++i)
-        unitSizeClicked();
-    if (battle.night != (m_labelDayNight->text() == Night))
-        dayNightClicked();
-    for (const setup::UnitType* unit : battle.playerUnits)
-        unitPictureClicked(*unit);
-    sidePictureClicked(Side::Enemy);
-    for (const setup::UnitType* unit : battle.enemyUnits)
-        unitPictureClicked(*unit);
-    sidePictureClicked(Side::Player);
-    m_comboFaction1->setCurrentIndex(m_comboFaction1->findText(battle.playerFaction));
-    m_comboFaction2->setCurrentIndex(m_comboFaction2->findText(battle.enemyFaction));
-}
-
-void FormMain::dayNightClicked() {
-    m_labelDayNight->setText(m_labelDayNight->text() == Day ? Night : Day);
-}
-
-void FormMain::unitSizeClicked() {
-    const QString caption = m_labelUnitsize->text();
-    for (const UnitSizeStep& step : UnitSizeSteps) {
-        if (caption == QLatin1String(step.caption)) {
-            m_setup.UnitSizeScale = step.scale;
-            m_labelUnitsize->setText(QLatin1String(step.next));
-            return;
-        }
-    }
-}
-
-void FormMain::generalsClicked() {
-    if (m_labelGens->text() == GeneralsKept) {
-        m_labelGens->setText(GeneralsRemoved);
-        setup::setRemoveGenerals(m_setup, true);
-    } else {
-        m_labelGens->setText(GeneralsKept);
-        const setup::TrimResult trimmed = setup::setRemoveGenerals(m_setup, false);
-        if (trimmed.playerTrimmed)
-            delete m_listGood->takeItem(m_listGood->count() - 1);
-        if (trimmed.enemyTrimmed)
-            delete m_listBad->takeItem(m_listBad->count() - 1);
-    }
-    m_labelWho->setText(counterCaption());
+void FormMain::resetClicked() {
+    m_document.reset();
+    Q_EMIT resetRequested();
 }
 
 void FormMain::aboutClicked() {
-    m_services.messages.show(
-        {QStringLiteral("Torivane by the Torivane developers\n\n"
-                        "Version 1.4. Copyright (c) 2026 the Torivane developers. "
-                        "All rights reserved.\n\n"
-                        "All artwork is drawn for Torivane; the game, its units and its names "
-                        "belong to the game's maker."),
-         QStringLiteral("About"), platform::MessageIcon::Information});
+    tell({QStringLiteral("Torivane by the Torivane developers\n\n"
+                         "Version 1.4. Copyright (c) 2026 the Torivane developers. "
+                         "All rights reserved.\n\n"
+                         "All artwork is drawn for Torivane; the game, its units and its names "
+                         "belong to the game's maker."),
+          QStringLiteral("About"), MessageIcon::Information});
 }
 
 void FormMain::nextClicked() {
+    const setup::BattleSetup& battle = m_document.battle();
     generation::GenerationRequest request;
-    request.choices = {m_listGood->count(), m_listBad->count(), m_comboFaction1->currentText(),
-                       m_comboFaction2->currentText()};
-    request.night = m_labelDayNight->text() == Night;
+    request.choices = {battle.PlayerUnitCount, battle.EnemyUnitCount, battle.PlayerFaction,
+                       battle.EnemyFaction};
+    request.night = battle.Night;
     request.dataFolder = m_services.dataFolder;
-    generation::runGeneration(m_setup, request,
-                              {m_services.messages, m_services.fileManager, m_services.random});
+    // The generation completes its own copy of the record; what it takes is kept, and nothing
+    // the player composed changes.
+    setup::BattleSetup snapshot = battle;
+    const bool written = generation::runGeneration(
+        snapshot, request, {m_messages, m_services.fileManager, m_services.random});
+    m_document.keepGenerationSnapshot(snapshot);
+    if (written)
+        keepLastBattle();
+}
+
+// The battle just generated, kept beside the battle file it belongs to, so that "Last Battle"
+// can bring back exactly what was generated: the time of day and the map included.
+void FormMain::keepLastBattle() {
+    const QString battleFile = platform::joinPath(generation::outputFolder(m_services.dataFolder),
+                                                  generation::BattleFileName);
+    QByteArray bytes;
+    if (platform::Result read =
+            platform::readWholeFile(battleFile, bytes, generation::LargestBattleFile);
+        !read) {
+        tell(error(read.errorText()));
+        return;
+    }
+    QDir().mkpath(battlesFolder());
+    const QString kept = platform::joinPath(battlesFolder(), LastBattleName + QLatin1Char('.') +
+                                                                 generation::SavedBattleSuffix);
+    if (platform::Result saved = platform::saveAtomically(
+            kept, generation::saveBattleDocument(m_document.composed(),
+                                                 generation::battleFileChecksum(bytes)));
+        !saved)
+        tell(error(saved.errorText()));
+}
+
+void FormMain::lastBattleClicked() {
+    const QString battleFile = platform::joinPath(generation::outputFolder(m_services.dataFolder),
+                                                  generation::BattleFileName);
+    if (!QFileInfo::exists(battleFile)) {
+        tell(oops(QStringLiteral("There is no last battle yet: %1 does not exist. Compose a "
+                                 "battle and press \"Continue\", and Torivane keeps it for next "
+                                 "time.")
+                      .arg(quoted(battleFile))));
+        return;
+    }
+    QByteArray bytes;
+    if (platform::Result read =
+            platform::readWholeFile(battleFile, bytes, generation::LargestBattleFile);
+        !read) {
+        tell(oops(read.errorText()));
+        return;
+    }
+    // The battle kept at the last generation, when it belongs to the battle file that is there;
+    // otherwise the battle file itself, read back.
+    const QString kept = platform::joinPath(battlesFolder(), LastBattleName + QLatin1Char('.') +
+                                                                 generation::SavedBattleSuffix);
+    if (platform::fileExists(kept)) {
+        const generation::ReadBattle saved = generation::readSavedBattleFile(kept);
+        if (saved.battle &&
+            saved.battle->battleFileSha256 == generation::battleFileChecksum(bytes)) {
+            m_document.openBattle(*saved.battle, LastBattleName);
+            return;
+        }
+    }
+    const generation::ReadBattle read =
+        generation::readBattleDocument(bytes, battleFile, m_services.dataFolder);
+    if (!read.battle) {
+        tell(oops(read.error));
+        return;
+    }
+    m_document.openBattle(*read.battle, LastBattleName);
+}
+
+void FormMain::openBattleFile(const QString& path) {
+    const generation::ReadBattle read = isBattleXml(path)
+                                            ? readBattleXml(path, m_services.dataFolder)
+                                            : generation::readSavedBattleFile(path);
+    if (!read.battle) {
+        tell(oops(read.error));
+        return;
+    }
+    m_document.openBattle(*read.battle, QFileInfo(path).completeBaseName());
+}
+
+void FormMain::openClicked() {
+    if (m_document.screen() != Screen::Map)
+        return;
+    const QString folder = battlesFolder();
+    const std::optional<QString> path = m_services.dialogs.openFileName(
+        {QStringLiteral("Open Battle"),
+         QFileInfo(folder).isDir() ? folder : generation::toolFolder(m_services.dataFolder),
+         {SavedBattleFilter, BattleFileFilter},
+         {}});
+    focusMainControl();
+    if (path)
+        openBattleFile(*path);
+}
+
+void FormMain::saveClicked() {
+    if (m_document.screen() == Screen::Map)
+        return;
+    // The battles' folder is made when a battle is first saved, inside the tool's folder.
+    const QString folder = battlesFolder();
+    if (QFileInfo(generation::toolFolder(m_services.dataFolder)).isDir())
+        QDir().mkpath(folder);
+    std::optional<QString> path =
+        m_services.dialogs.saveFileName({QStringLiteral("Save Battle"),
+                                         QFileInfo(folder).isDir() ? folder : m_services.dataFolder,
+                                         {SavedBattleFilter},
+                                         generation::SavedBattleSuffix});
+    focusMainControl();
+    if (!path)
+        return;
+    if (QFileInfo(*path).suffix().isEmpty())
+        *path += QLatin1Char('.') + generation::SavedBattleSuffix;
+    if (platform::Result saved =
+            platform::saveAtomically(*path, generation::saveBattleDocument(m_document.composed()));
+        !saved)
+        tell(error(saved.errorText()));
 }
 
 } // namespace torivane::ui

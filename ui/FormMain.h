@@ -1,5 +1,9 @@
 #pragma once
 
+#include "ArmyListModel.h"
+#include "BattleModel.h"
+#include "Inventory.h"
+
 #include "BattleSetup.h"
 #include "RandomSource.h"
 #include "Services.h"
@@ -7,14 +11,11 @@
 
 #include <QWidget>
 
-class QComboBox;
+class QAction;
 
 namespace torivane::ui {
 
-class ArmyList;
 class Artwork;
-class ClickableLabel;
-class PictureLabel;
 
 // What the window needs from outside: the platform's services and the data folder.
 struct WindowServices {
@@ -22,27 +23,37 @@ struct WindowServices {
     platform::FileManager& fileManager;
     platform::LoginNameSource& login;
     platform::RandomSource& random;
+    platform::FileDialogs& dialogs;
     QString dataFolder;
 };
 
-// The tool's one window: the map, army and faction screens of the wizard on a fixed-size
-// client area. The battle being composed lives in the BattleSetup it is given; the window
-// holds the rest of the wizard's state in its controls.
+// The tool's one window: the map, army and faction screens of the wizard on a fixed-size client
+// area. It is a view of the battle document: every caption, selection, border, list and the
+// screen shown follow the document, and every click asks the document for a change.
 class FormMain : public QWidget {
     Q_OBJECT
 
 public:
-    FormMain(setup::BattleSetup& setup, const WindowServices& services, Artwork& artwork,
+    FormMain(BattleModel& document, const WindowServices& services, Artwork& artwork,
              QWidget* parent = nullptr);
+
+    // What happens each time the window is loaded, once it exists: the general is named after the
+    // login name and a stale "CustomMap.pack" is deleted from the data folder.
+    void load();
 
     // Leaves the map screen for the army screen.
     void Show2();
-    // Adds the pending unit to the targeted army, if it has room.
-    void AddUnit();
+    // Adds one unit of this type to the targeted army, if it has room.
+    BattleModel::AddResult AddUnit(const setup::UnitType& unit);
+    // Opens a battle file: one of the tool's own battles, or a battle file that it wrote. A file
+    // that cannot be read is refused with a message, and the battle stays as it was.
+    void openBattleFile(const QString& path);
 
     // Centres the window on its screen, then moves it 200 twips to the left, as it does
     // each time it is loaded.
     void placeOnScreen();
+
+    const Controls& controls() const { return m_controls; }
 
 Q_SIGNALS:
     // The player asked to start over; the owner recreates the window.
@@ -50,49 +61,67 @@ Q_SIGNALS:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
-    void load();
+    // Forwards the messages to the platform's and gives the focus back to the screen's main
+    // control once the player has closed one.
+    class Messages final : public platform::MessageBoxes {
+    public:
+        Messages(FormMain& form, platform::MessageBoxes& shown)
+            : m_form(form)
+            , m_shown(shown) {}
+        void show(const platform::Message& message) override;
+
+    private:
+        FormMain& m_form;
+        platform::MessageBoxes& m_shown;
+    };
+
     void connectHandlers();
+    void connectDocument();
+    void createActions();
+
+    // The views of the document.
+    void showAll();
+    void showScreen();
+    void showMap();
+    void showTarget();
+    void showCounter();
+    void showFactions();
+    void showOptions();
+    void showStrength();
 
     void continueClicked();
-    void facClicked();
     void sidePictureClicked(setup::Side side);
-    void unitPictureClicked(const setup::UnitType& unit);
-    void dayNightClicked();
-    void unitSizeClicked();
-    void generalsClicked();
     void aboutClicked();
     void nextClicked();
     void lastBattleClicked();
-    void removeUnits(setup::Side side, const QList<int>& positions);
+    void openClicked();
+    void saveClicked();
+    void resetClicked();
+    void keepLastBattle();
+    void tell(const platform::Message& message);
 
     void orderFocusChain();
+    void focusMainControl();
     void focusNeighbour(const setup::UnitType& from, Qt::Key key);
 
-    QString counterCaption() const;
+    QString battlesFolder() const;
     ArmyList* listOf(setup::Side side) const;
 
-    template <typename T>
-    T* control(const char* name) const;
-
-    setup::BattleSetup& m_setup;
+    BattleModel& m_document;
     WindowServices m_services;
+    Messages m_messages;
     Artwork& m_artwork;
-
-    QComboBox* m_comboList;
-    QComboBox* m_comboFaction1;
-    QComboBox* m_comboFaction2;
-    ArmyList* m_listGood;
-    ArmyList* m_listBad;
-    ClickableLabel* m_labelWho;
-    ClickableLabel* m_labelFac;
-    ClickableLabel* m_labelTip;
-    ClickableLabel* m_labelDayNight;
-    ClickableLabel* m_labelUnitsize;
-    ClickableLabel* m_labelGens;
-    PictureLabel* m_imageYou;
-    PictureLabel* m_imageEnemy;
+    Controls m_controls;
+    ArmyListModel* m_playerArmy;
+    ArmyListModel* m_enemyArmy;
+    QAction* m_undo = nullptr;
+    QAction* m_redo = nullptr;
+    QAction* m_save = nullptr;
+    QAction* m_open = nullptr;
 };
 
 } // namespace torivane::ui

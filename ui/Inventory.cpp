@@ -6,7 +6,7 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QListWidget>
+#include <QLabel>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -27,37 +27,52 @@ constexpr std::string_view CreditNote =
     "Thanks to Hanzo Kaneda for the extra units.                                        "
     "Units in the game may not resemble the final product of the game's maker.";
 
-constexpr ControlRow Controls[] = {
-    {"ComboFaction2", Kind::DropDown, Look::Plain, Medium, "", 5880, 4680, 2655, 420, false},
-    {"ComboFaction1", Kind::DropDown, Look::Plain, Medium, "", 5880, 3840, 2655, 420, false},
-    {"ListBad", Kind::List, Look::Plain, Small, "", 5760, 9360, 3615, 3870, false},
-    {"ComboList", Kind::DropDown, Look::DarkDropDown, Small, "", 5880, 4080, 2655, 360, true},
-    {"ListGood", Kind::List, Look::Plain, Small, "", 5400, 2640, 3615, 3870, false},
-    {"LabelTip3", Kind::Label, Look::Note, Large,
+constexpr ControlRow Inventory[] = {
+    {ControlId::ComboFaction2, "ComboFaction2", Kind::DropDown, Look::Plain, Medium, "", 5880, 4680,
+     2655, 420, false},
+    {ControlId::ComboFaction1, "ComboFaction1", Kind::DropDown, Look::Plain, Medium, "", 5880, 3840,
+     2655, 420, false},
+    {ControlId::ListBad, "ListBad", Kind::List, Look::Plain, Small, "", 5760, 9360, 3615, 3870,
+     false},
+    {ControlId::ComboList, "ComboList", Kind::DropDown, Look::DarkDropDown, Small, "", 5880, 4080,
+     2655, 360, true},
+    {ControlId::ListGood, "ListGood", Kind::List, Look::Plain, Small, "", 5400, 2640, 3615, 3870,
+     false},
+    {ControlId::LabelTip3, "LabelTip3", Kind::Label, Look::Note, Large,
      "Select a Battle Map from the drop-down box, and then select continue to go to the next "
      "step..",
      480, 2400, 4095, 2055, true},
-    {"Line6", Kind::Line, Look::Plain, 0, "", 9600, 3720, 10560, 3720, true},
-    {"LabelGens", Kind::Label, Look::Button, Medium, "Remove Generals: No", 120, 5760, 3015, 495,
-     false},
-    {"LabelUnitsize", Kind::Label, Look::Button, Large, "Unit Size: 100%", 120, 4920, 2655, 495,
-     false},
-    {"LabelReset", Kind::Label, Look::Button, Large, "Reset", 120, 7200, 2415, 495, false},
-    {"Line4", Kind::Line, Look::Plain, 0, "", 10560, 5520, 17400, 5520, true},
-    {"LabelDayNight", Kind::Label, Look::Button, Large, "Time: Day", 5760, 8280, 2895, 495, false},
-    {"LabelAbout", Kind::Label, Look::Button, Large, "About", 120, 8280, 2415, 495, true},
-    {"LabelFac", Kind::Label, Look::Button, Large, "Select Factions", 5760, 7200, 2895, 495, false},
-    {"LabelEF", Kind::Label, Look::Heading, Small, "ENEMY FACTION", 6240, 4320, 2055, 375, false},
-    {"LabelYF", Kind::Label, Look::Heading, Small, "YOUR FACTION", 6240, 3480, 2055, 375, false},
-    {"Line2", Kind::Line, Look::Plain, 0, "", 10560, 3720, 10560, 5520, true},
-    {"Line1", Kind::Line, Look::Plain, 0, "", 9600, 1920, 9600, 3720, true},
-    {"LabelNext", Kind::Label, Look::Button, Large, "Continue", 12720, 8280, 2415, 495, false},
-    {"LabelTip2", Kind::Label, Look::Note, Large, CreditNote, 11280, 5880, 4455, 2175, true},
-    {"LabelTip", Kind::Label, Look::Note, Large, "", 10920, 5880, 4095, 2175, true},
-    {"LabelWho", Kind::Label, Look::Heading, Large, "Your Army 0/19", 5280, 2040, 3855, 375, false,
-     true, "Army size, excluding the General"},
-    {"Line3", Kind::Line, Look::Plain, 0, "", 9600, 1920, -840, 1920, true},
-    {"ImageEnemy",
+    {ControlId::Line6, "Line6", Kind::Line, Look::Plain, 0, "", 9600, 3720, 10560, 3720, true},
+    {ControlId::LabelGens, "LabelGens", Kind::Button, Look::Button, Medium, "Remove Generals: No",
+     120, 5760, 3015, 495, false},
+    {ControlId::LabelUnitsize, "LabelUnitsize", Kind::Button, Look::Button, Large,
+     "Unit Size: 100%", 120, 4920, 2655, 495, false},
+    {ControlId::LabelReset, "LabelReset", Kind::Button, Look::Button, Large, "Reset", 120, 7200,
+     2415, 495, false},
+    {ControlId::Line4, "Line4", Kind::Line, Look::Plain, 0, "", 10560, 5520, 17400, 5520, true},
+    {ControlId::LabelDayNight, "LabelDayNight", Kind::Button, Look::Button, Large, "Time: Day",
+     5760, 8280, 2895, 495, false},
+    {ControlId::LabelAbout, "LabelAbout", Kind::Button, Look::Button, Large, "About", 120, 8280,
+     2415, 495, true},
+    {ControlId::LabelFac, "LabelFac", Kind::Button, Look::Button, Large, "Select Factions", 5760,
+     7200, 2895, 495, false},
+    {ControlId::LabelEF, "LabelEF", Kind::Label, Look::Heading, Small, "ENEMY FACTION", 6240, 4320,
+     2055, 375, false},
+    {ControlId::LabelYF, "LabelYF", Kind::Label, Look::Heading, Small, "YOUR FACTION", 6240, 3480,
+     2055, 375, false},
+    {ControlId::Line2, "Line2", Kind::Line, Look::Plain, 0, "", 10560, 3720, 10560, 5520, true},
+    {ControlId::Line1, "Line1", Kind::Line, Look::Plain, 0, "", 9600, 1920, 9600, 3720, true},
+    {ControlId::LabelNext, "LabelNext", Kind::Button, Look::Button, Large, "Continue", 12720, 8280,
+     2415, 495, false},
+    {ControlId::LabelTip2, "LabelTip2", Kind::Label, Look::Note, Large, CreditNote, 11280, 5880,
+     4455, 2175, true},
+    {ControlId::LabelTip, "LabelTip", Kind::Label, Look::Note, Large, "", 10920, 5880, 4095, 2175,
+     true},
+    {ControlId::LabelWho, "LabelWho", Kind::Label, Look::Heading, Large, "Your Army 0/19", 5280,
+     2040, 3855, 375, false, true, "Army size, excluding the General"},
+    {ControlId::Line3, "Line3", Kind::Line, Look::Plain, 0, "", 9600, 1920, -840, 1920, true},
+    {ControlId::ImageEnemy,
+     "ImageEnemy",
      Kind::Picture,
      Look::Crest,
      0,
@@ -70,9 +85,12 @@ constexpr ControlRow Controls[] = {
      false,
      {},
      "Enemy army"},
-    {"LabelEnemy", Kind::Label, Look::Heading, Large, "ENEMY", 3120, 2160, 1455, 375, false},
-    {"LabelYou", Kind::Label, Look::Heading, Large, "YOU", 840, 2160, 1455, 375, false},
-    {"ImageYou",
+    {ControlId::LabelEnemy, "LabelEnemy", Kind::Label, Look::Heading, Large, "ENEMY", 3120, 2160,
+     1455, 375, false},
+    {ControlId::LabelYou, "LabelYou", Kind::Label, Look::Heading, Large, "YOU", 840, 2160, 1455,
+     375, false},
+    {ControlId::ImageYou,
+     "ImageYou",
      Kind::Picture,
      Look::FramedCrest,
      0,
@@ -85,22 +103,28 @@ constexpr ControlRow Controls[] = {
      false,
      {},
      "Your army"},
-    {"LabelContinue", Kind::Label, Look::Button, Small, "Continue", 6120, 5400, 2295, 375, true},
-    {"LabelSelectText", Kind::Label, Look::Heading, Large, "Select a Battle Map", 5640, 3360, 3135,
-     375, true},
-    {"LabelLastBattle", Kind::Label, Look::Button, Small, "Last Battle", 6120, 6000, 2295, 375,
-     true},
+    {ControlId::LabelContinue, "LabelContinue", Kind::Button, Look::Button, Small, "Continue", 6120,
+     5400, 2295, 375, true},
+    {ControlId::LabelSelectText, "LabelSelectText", Kind::Label, Look::Heading, Large,
+     "Select a Battle Map", 5640, 3360, 3135, 375, true},
+    {ControlId::LabelLastBattle, "LabelLastBattle", Kind::Button, Look::Button, Small,
+     "Last Battle", 6120, 6000, 2295, 375, true},
+    {ControlId::LabelOpenBattle, "LabelOpenBattle", Kind::Button, Look::Button, Small,
+     "Open Battle\u2026", 6120, 6960, 2295, 375, true},
+    {ControlId::LabelSaveBattle, "LabelSaveBattle", Kind::Button, Look::Button, Large,
+     "Save Battle\u2026", 120, 6480, 2415, 495, false},
+    {ControlId::LabelMap, "LabelMap", Kind::Label, Look::Note, Medium, "", 120, 4230, 4500, 375,
+     false},
+    {ControlId::LabelStrength, "LabelStrength", Kind::Label, Look::Heading, Small,
+     "Your army fields 40 soldiers", 5280, 6780, 3855, 375, false},
 };
 
 constexpr int UnitPictureWidth = 990;
 constexpr int UnitPictureHeight = 1800;
 // The yari ronin's portrait is wider; its control starts wider too and is narrowed at load.
 constexpr int YariRoninWidth = 1005;
-
-// The focus marks: a dotted line in the white of the text on the black buttons, and a bold
-// vermilion frame on the pictures, which shows on paper and portraits alike.
-const QColor ButtonFocusMark(255, 255, 255);
-const QColor PictureFocusMark(227, 66, 52);
+// Faction entries a drop-down shows at once: its list opens no taller than the window.
+constexpr int FactionsShown = 20;
 
 // Sans-serif faces found on Windows, Wine and Linux desktops, in order of preference.
 const QStringList SansSerifFallbacks{QStringLiteral("Microsoft Sans Serif"),
@@ -129,29 +153,23 @@ QFont fontFor(const ControlRow& row) {
     return font;
 }
 
-// The looks are given by palettes and a painted border rather than style sheets, which cost
-// more to set up than the whole window takes to draw.
-void styleLabel(ClickableLabel& label, Look look) {
-    QPalette palette = label.palette();
-    palette.setColor(QPalette::WindowText, look == Look::Button ? Qt::white : Qt::black);
-    switch (look) {
-    case Look::Button:
-        label.setAlignment(Qt::AlignCenter);
-        palette.setColor(QPalette::Window, Qt::black);
-        label.setAutoFillBackground(true);
-        label.setBorderColour(QColor(128, 128, 128));
-        break;
-    case Look::Heading:
-        label.setAlignment(Qt::AlignCenter);
-        break;
-    case Look::Note:
-        label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        label.setWordWrap(true);
-        break;
-    default:
-        break;
+// The looks are given by palettes and painting rather than style sheets, which cost more to set
+// up than the whole window takes to draw.
+QLabel* createLabel(const ControlRow& row, QWidget& form) {
+    auto* label = new QLabel(&form);
+    // Captions are plain text, never markup.
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text(row.text));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(palette);
+    if (row.look == Look::Note) {
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setWordWrap(true);
+    } else {
+        label->setAlignment(Qt::AlignCenter);
     }
-    label.setPalette(palette);
+    return label;
 }
 
 QWidget* createLine(const ControlRow& row, QWidget& form) {
@@ -171,57 +189,61 @@ QWidget* createLine(const ControlRow& row, QWidget& form) {
     return line;
 }
 
+QComboBox* createDropDown(const ControlRow& row, QWidget& form) {
+    auto* combo = new QComboBox(&form);
+    combo->setEditable(false);
+    // The font first: a change of font afterwards lays all the entries out again.
+    combo->setFont(fontFor(row));
+    if (row.look == Look::DarkDropDown) {
+        QPalette palette = combo->palette();
+        for (const auto role : {QPalette::Base, QPalette::Button, QPalette::Window})
+            palette.setColor(role, Qt::black);
+        for (const auto role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
+            palette.setColor(role, Qt::white);
+        combo->setPalette(palette);
+        // Windows' native style draws drop-downs in the system's colours whatever the palette
+        // says; Qt's own style keeps the black everywhere.
+        if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) {
+            style->setParent(combo);
+            combo->setStyle(style);
+        }
+    } else {
+        // The clans by the names players know, each with the key the battle file gives it.
+        for (const setup::FactionType& faction : setup::FactionList)
+            combo->addItem(text(faction.ReadableName), text(faction.Key));
+        // The list opens within the window's height.
+        combo->setMaxVisibleItems(FactionsShown);
+    }
+    combo->setCurrentIndex(-1);
+    combo->setFocusPolicy(Qt::StrongFocus);
+    return combo;
+}
+
 QWidget* createControl(const ControlRow& row, QWidget& form, Artwork& artwork) {
     QWidget* widget = nullptr;
     switch (row.kind) {
-    case Kind::DropDown: {
-        auto* combo = new QComboBox(&form);
-        combo->setEditable(false);
-        // The font first: a change of font afterwards lays all the entries out again.
-        combo->setFont(fontFor(row));
-        if (row.look == Look::DarkDropDown) {
-            QPalette palette = combo->palette();
-            for (const auto role : {QPalette::Base, QPalette::Button, QPalette::Window})
-                palette.setColor(role, Qt::black);
-            for (const auto role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
-                palette.setColor(role, Qt::white);
-            combo->setPalette(palette);
-            // Windows' native style draws drop-downs in the system's colours whatever the
-            // palette says; Qt's own style keeps the black everywhere.
-            if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) {
-                style->setParent(combo);
-                combo->setStyle(style);
-            }
-        } else {
-            for (const std::string_view faction : setup::FactionList)
-                combo->addItem(text(faction));
-        }
-        combo->setCurrentIndex(-1);
-        combo->setFocusPolicy(Qt::StrongFocus);
-        widget = combo;
+    case Kind::DropDown:
+        widget = createDropDown(row, form);
         break;
-    }
     case Kind::List: {
         auto* list = new ArmyList(&form);
         list->setFocusPolicy(Qt::StrongFocus);
         widget = list;
         break;
     }
-    case Kind::Label: {
-        auto* label = new ClickableLabel(&form);
-        // Captions are plain text, never markup.
-        label->setTextFormat(Qt::PlainText);
-        label->setText(text(row.text));
-        styleLabel(*label, row.look);
-        if (row.look == Look::Button)
-            label->makeActivatable(ButtonFocusMark, 1);
-        widget = label;
+    case Kind::Label:
+        widget = createLabel(row, form);
+        break;
+    case Kind::Button: {
+        auto* button = new Button(&form);
+        button->setText(text(row.text));
+        widget = button;
         break;
     }
     case Kind::Picture: {
-        auto* picture = new PictureLabel(artwork, row.text, PictureLabel::Fit::Stretch, &form);
+        auto* picture = new PictureButton(artwork, row.text, PictureButton::Fit::Stretch, &form);
         picture->setBorder(row.look == Look::FramedCrest);
-        picture->makeActivatable(PictureFocusMark, 3);
+        picture->setAccessibleName(text(row.accessibleName));
         widget = picture;
         break;
     }
@@ -231,6 +253,13 @@ QWidget* createControl(const ControlRow& row, QWidget& form, Artwork& artwork) {
     if (row.pointSize > 0)
         widget->setFont(fontFor(row));
     widget->setGeometry(pixels(row.left, row.top, row.width, row.height));
+    return widget;
+}
+
+template <typename T>
+T* typed(const Controls& controls, ControlId id) {
+    auto* widget = qobject_cast<T*>(controls[id]);
+    Q_ASSERT(widget);
     return widget;
 }
 
@@ -244,7 +273,7 @@ void useSansSerifDefaultFont() {
 }
 
 std::span<const ControlRow> controlInventory() {
-    return Controls;
+    return Inventory;
 }
 
 std::vector<const setup::UnitType*> unitPicturesInScreenOrder() {
@@ -257,37 +286,63 @@ std::vector<const setup::UnitType*> unitPicturesInScreenOrder() {
     return units;
 }
 
-void createControls(QWidget& form, Artwork& artwork) {
+Controls createControls(QWidget& form, Artwork& artwork) {
+    Controls controls;
     for (const ControlRow& row : controlInventory()) {
         QWidget* widget = createControl(row, form, artwork);
         widget->setObjectName(text(row.name));
         if (!row.tooltip.empty())
             widget->setToolTip(text(row.tooltip));
-        if (auto* clickable = qobject_cast<ClickableLabel*>(widget);
-            clickable && !row.accessibleName.empty())
-            clickable->setReadableName(text(row.accessibleName));
         widget->setVisible(row.visibleAtCreation);
+        controls.all[static_cast<std::size_t>(row.id)] = widget;
     }
     for (const setup::UnitType* unit : unitPicturesInScreenOrder()) {
         const bool yariRonin = unit->Picture == "ImgYariRonin";
-        auto* picture = new PictureLabel(
+        auto* picture = new PictureButton(
             artwork, unit->Art,
-            yariRonin ? PictureLabel::Fit::Stretch : PictureLabel::Fit::Unscaled, &form);
+            yariRonin ? PictureButton::Fit::Stretch : PictureButton::Fit::Unscaled, &form);
         picture->setObjectName(text(unit->Picture));
         picture->setToolTip(text(unit->ReadableName));
-        picture->setReadableName(text(unit->ReadableName));
+        picture->setAccessibleName(text(unit->ReadableName));
         picture->setBorder(true);
-        picture->makeActivatable(PictureFocusMark, 3);
         picture->setGeometry(pixels(unit->Left, unit->Top,
                                     yariRonin ? YariRoninWidth : UnitPictureWidth,
                                     UnitPictureHeight));
         picture->setVisible(true);
+        controls.unitPictures.push_back({unit, picture});
     }
     // Drop-downs and lists stay above labels, pictures and lines.
     for (QWidget* child : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (qobject_cast<QComboBox*>(child) || qobject_cast<QListWidget*>(child))
+        if (qobject_cast<QComboBox*>(child) || qobject_cast<QAbstractItemView*>(child))
             child->raise();
     }
+
+    using Id = ControlId;
+    controls.ComboList = typed<QComboBox>(controls, Id::ComboList);
+    controls.ComboFaction1 = typed<QComboBox>(controls, Id::ComboFaction1);
+    controls.ComboFaction2 = typed<QComboBox>(controls, Id::ComboFaction2);
+    controls.ListGood = typed<ArmyList>(controls, Id::ListGood);
+    controls.ListBad = typed<ArmyList>(controls, Id::ListBad);
+    controls.LabelWho = typed<QLabel>(controls, Id::LabelWho);
+    controls.LabelTip = typed<QLabel>(controls, Id::LabelTip);
+    controls.LabelYou = typed<QLabel>(controls, Id::LabelYou);
+    controls.LabelEnemy = typed<QLabel>(controls, Id::LabelEnemy);
+    controls.LabelMap = typed<QLabel>(controls, Id::LabelMap);
+    controls.LabelStrength = typed<QLabel>(controls, Id::LabelStrength);
+    controls.LabelContinue = typed<Button>(controls, Id::LabelContinue);
+    controls.LabelLastBattle = typed<Button>(controls, Id::LabelLastBattle);
+    controls.LabelOpenBattle = typed<Button>(controls, Id::LabelOpenBattle);
+    controls.LabelSaveBattle = typed<Button>(controls, Id::LabelSaveBattle);
+    controls.LabelFac = typed<Button>(controls, Id::LabelFac);
+    controls.LabelNext = typed<Button>(controls, Id::LabelNext);
+    controls.LabelDayNight = typed<Button>(controls, Id::LabelDayNight);
+    controls.LabelUnitsize = typed<Button>(controls, Id::LabelUnitsize);
+    controls.LabelGens = typed<Button>(controls, Id::LabelGens);
+    controls.LabelReset = typed<Button>(controls, Id::LabelReset);
+    controls.LabelAbout = typed<Button>(controls, Id::LabelAbout);
+    controls.ImageYou = typed<PictureButton>(controls, Id::ImageYou);
+    controls.ImageEnemy = typed<PictureButton>(controls, Id::ImageEnemy);
+    return controls;
 }
 
 } // namespace torivane::ui

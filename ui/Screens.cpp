@@ -1,8 +1,13 @@
 #include "Screens.h"
 
+#include "Widgets.h"
+
+#include <QComboBox>
 #include <QWidget>
 
+#include <algorithm>
 #include <array>
+#include <utility>
 
 namespace torivane::ui {
 
@@ -11,39 +16,48 @@ namespace {
 enum Visibility { Hidden, Shown, IfPlayerTargeted, IfEnemyTargeted };
 
 struct ScreenRow {
-    const char* control;
+    ControlId control;
     Visibility map;
     Visibility army;
     Visibility faction;
 };
 
+using Id = ControlId;
+
 // Which controls each screen shows. LabelAbout, LabelTip, the unit pictures and the lines
 // show on every screen and are not listed.
-constexpr std::array<ScreenRow, 23> ScreenTable{{
-    {"ComboList", Shown, Hidden, Hidden},
-    {"LabelLastBattle", Shown, Hidden, Hidden},
-    {"LabelSelectText", Shown, Hidden, Hidden},
-    {"LabelContinue", Shown, Hidden, Hidden},
-    {"LabelTip3", Shown, Hidden, Hidden},
-    {"LabelTip2", Shown, Hidden, Hidden},
-    {"LabelFac", Hidden, Shown, Shown},
-    {"LabelNext", Hidden, Shown, Shown},
-    {"LabelDayNight", Hidden, Shown, Shown},
-    {"LabelUnitsize", Hidden, Shown, Shown},
-    {"LabelGens", Hidden, Shown, Shown},
-    {"LabelReset", Hidden, Shown, Shown},
-    {"LabelYF", Hidden, Shown, Shown},
-    {"LabelEF", Hidden, Shown, Shown},
-    {"ComboFaction1", Hidden, Hidden, Shown},
-    {"ComboFaction2", Hidden, Hidden, Shown},
-    {"LabelWho", Hidden, Shown, Hidden},
-    {"LabelYou", Hidden, Shown, Hidden},
-    {"ImageYou", Hidden, Shown, Hidden},
-    {"LabelEnemy", Hidden, Shown, Hidden},
-    {"ImageEnemy", Hidden, Shown, Hidden},
-    {"ListGood", Hidden, IfPlayerTargeted, Hidden},
-    {"ListBad", Hidden, IfEnemyTargeted, Hidden},
+constexpr std::array<ScreenRow, 27> ScreenTable{{
+    {Id::ComboList, Shown, Hidden, Hidden},
+    {Id::LabelLastBattle, Shown, Hidden, Hidden},
+    {Id::LabelOpenBattle, Shown, Hidden, Hidden},
+    {Id::LabelSelectText, Shown, Hidden, Hidden},
+    {Id::LabelContinue, Shown, Hidden, Hidden},
+    {Id::LabelTip3, Shown, Hidden, Hidden},
+    {Id::LabelTip2, Shown, Hidden, Hidden},
+    {Id::LabelFac, Hidden, Shown, Shown},
+    {Id::LabelNext, Hidden, Shown, Shown},
+    {Id::LabelDayNight, Hidden, Shown, Shown},
+    {Id::LabelUnitsize, Hidden, Shown, Shown},
+    {Id::LabelGens, Hidden, Shown, Shown},
+    {Id::LabelReset, Hidden, Shown, Shown},
+    {Id::LabelSaveBattle, Hidden, Shown, Shown},
+    {Id::LabelMap, Hidden, Shown, Shown},
+    {Id::LabelYF, Hidden, Shown, Shown},
+    {Id::LabelEF, Hidden, Shown, Shown},
+    {Id::ComboFaction1, Hidden, Hidden, Shown},
+    {Id::ComboFaction2, Hidden, Hidden, Shown},
+    {Id::LabelWho, Hidden, Shown, Hidden},
+    {Id::LabelStrength, Hidden, Shown, Hidden},
+    {Id::LabelYou, Hidden, Shown, Hidden},
+    {Id::ImageYou, Hidden, Shown, Hidden},
+    {Id::LabelEnemy, Hidden, Shown, Hidden},
+    {Id::ImageEnemy, Hidden, Shown, Hidden},
+    {Id::ListGood, Hidden, IfPlayerTargeted, Hidden},
+    {Id::ListBad, Hidden, IfEnemyTargeted, Hidden},
 }};
+
+// The controls that take the focus on every screen where they show.
+constexpr std::array AlwaysFocusable{Id::LabelAbout};
 
 bool visible(Visibility rule, bool playerTargeted) {
     switch (rule) {
@@ -59,17 +73,51 @@ bool visible(Visibility rule, bool playerTargeted) {
     return false;
 }
 
+Visibility ruleOn(const ScreenRow& row, Screen screen) {
+    return screen == Screen::Map ? row.map : (screen == Screen::Army ? row.army : row.faction);
+}
+
 } // namespace
 
-void showScreen(QWidget& form, Screen screen, bool playerTargeted) {
+void showScreen(const Controls& controls, Screen screen, bool playerTargeted) {
+    for (const ScreenRow& row : ScreenTable)
+        controls[row.control]->setVisible(visible(ruleOn(row, screen), playerTargeted));
+}
+
+QList<QWidget*> focusChain(const Controls& controls, Screen screen, bool playerTargeted) {
+    QList<QWidget*> main;
+    QList<QWidget*> others;
+    const auto takesFocus = [](const QWidget* w) {
+        return w->focusPolicy() & Qt::TabFocus;
+    };
     for (const ScreenRow& row : ScreenTable) {
-        QWidget* control = form.findChild<QWidget*>(QLatin1String(row.control));
-        if (!control)
-            continue;
-        const Visibility rule =
-            screen == Screen::Map ? row.map : (screen == Screen::Army ? row.army : row.faction);
-        control->setVisible(visible(rule, playerTargeted));
+        QWidget* control = controls[row.control];
+        if (takesFocus(control) && visible(ruleOn(row, screen), playerTargeted))
+            others << control;
     }
+    for (const Id id : AlwaysFocusable)
+        others << controls[id];
+    std::stable_sort(others.begin(), others.end(), [](const QWidget* a, const QWidget* b) {
+        return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+    });
+
+    QList<QWidget*> pictures;
+    for (const Controls::UnitPicture& unit : controls.unitPictures)
+        pictures << unit.picture;
+    switch (screen) {
+    case Screen::Map:
+        main << controls.ComboList;
+        others.removeAll(controls.ComboList);
+        return main + others;
+    case Screen::Army:
+        return pictures + others;
+    case Screen::Faction:
+        main << controls.ComboFaction1 << controls.ComboFaction2;
+        others.removeAll(controls.ComboFaction1);
+        others.removeAll(controls.ComboFaction2);
+        return main + pictures + others;
+    }
+    return others;
 }
 
 } // namespace torivane::ui

@@ -1,47 +1,103 @@
 #include "Widgets.h"
 
-#include <QAccessibleWidget>
 #include <QAction>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QTimer>
 
 #include <algorithm>
 
 namespace torivane::ui {
 
-void ClickableLabel::mousePressEvent(QMouseEvent* event) {
-    m_pressed = event->button() == Qt::LeftButton;
-    event->accept();
+namespace {
+
+const QColor ButtonFrame(128, 128, 128);
+
+// The focus mark: a line of the given colour and width just inside the control's edge, dotted
+// when it is one pixel wide.
+void paintFocusMark(QPainter& painter, const QWidget& widget, const QColor& colour, int width) {
+    if (!widget.hasFocus())
+        return;
+    QPen pen(colour, width, width > 1 ? Qt::SolidLine : Qt::DotLine);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setClipping(false);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    const qreal inset = 2 + width / 2.0;
+    painter.drawRect(QRectF(widget.rect()).adjusted(inset, inset, -inset, -inset));
 }
 
-void ClickableLabel::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = m_pressed && event->button() == Qt::LeftButton &&
-                       rect().contains(event->position().toPoint());
-    m_pressed = false;
-    event->accept();
-    if (click)
-        Q_EMIT clicked();
+bool isPressKey(const QKeyEvent* event) {
+    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
 }
 
-void ClickableLabel::makeActivatable(const QColor& focusMark, int markWidth) {
-    m_focusMark = focusMark;
-    m_markWidth = markWidth;
+} // namespace
+
+Button::Button(QWidget* parent)
+    : QAbstractButton(parent) {
     // Reached with Tab; a mouse click acts without moving the focus.
     setFocusPolicy(Qt::TabFocus);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, Qt::black);
+    colours.setColor(QPalette::WindowText, Qt::white);
+    colours.setColor(QPalette::ButtonText, Qt::white);
+    setPalette(colours);
 }
 
-void ClickableLabel::keyPressEvent(QKeyEvent* event) {
-    if (!m_focusMark.isValid() || event->modifiers() & ~Qt::KeypadModifier) {
-        QLabel::keyPressEvent(event);
+void Button::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Window));
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(rect(), Qt::AlignCenter, text());
+    painter.setPen(ButtonFrame);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    paintFocusMark(painter, *this, palette().color(QPalette::WindowText), 1);
+}
+
+void Button::keyPressEvent(QKeyEvent* event) {
+    // Enter and Return press the button as Space does.
+    if (isPressKey(event) && !(event->modifiers() & ~Qt::KeypadModifier)) {
+        event->accept();
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
+}
+
+PictureButton::PictureButton(Artwork& artwork, std::string_view art, Fit fit, QWidget* parent)
+    : QAbstractButton(parent)
+    , m_artwork(artwork)
+    , m_art(art)
+    , m_fit(fit) {
+    setFocusPolicy(Qt::TabFocus);
+    QPalette colours = palette();
+    colours.setColor(QPalette::WindowText, Qt::black);
+    setPalette(colours);
+}
+
+void PictureButton::setBorder(bool on) {
+    if (m_border == on)
+        return;
+    m_border = on;
+    // The picture is drawn inside the frame.
+    const int margin = on ? 1 : 0;
+    setContentsMargins(margin, margin, margin, margin);
+    update();
+}
+
+void PictureButton::keyPressEvent(QKeyEvent* event) {
+    if (event->modifiers() & ~Qt::KeypadModifier) {
+        QAbstractButton::keyPressEvent(event);
         return;
     }
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-    case Qt::Key_Space:
         event->accept();
-        Q_EMIT clicked();
+        click();
         return;
     case Qt::Key_Left:
     case Qt::Key_Right:
@@ -51,92 +107,47 @@ void ClickableLabel::keyPressEvent(QKeyEvent* event) {
         Q_EMIT arrowPressed(static_cast<Qt::Key>(event->key()));
         return;
     default:
-        QLabel::keyPressEvent(event);
+        QAbstractButton::keyPressEvent(event);
     }
 }
 
-bool ClickableLabel::event(QEvent* event) {
-    // A label that takes the focus builds a rich-text document for its caption when it is
-    // polished, to let the caption be selected. A caption here is plain text to press, not to
-    // select: drawing it as plain text spares a document per button.
-    if (event->type() == QEvent::Polish && isActivatable())
-        return QFrame::event(event);
-    return QLabel::event(event);
-}
-
-void ClickableLabel::paintEvent(QPaintEvent* event) {
-    QLabel::paintEvent(event);
-    if (!m_border.isValid() && !hasFocus())
-        return;
+void PictureButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    if (m_border.isValid()) {
-        painter.setPen(m_border);
+    const QRect area = contentsRect();
+    if (m_border) {
+        painter.setPen(palette().color(QPalette::WindowText));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
-    paintFocusMark(painter);
-}
-
-void ClickableLabel::paintFocusMark(QPainter& painter) const {
-    if (!hasFocus() || !m_focusMark.isValid())
-        return;
-    painter.setClipping(false);
-    QPen pen(m_focusMark, m_markWidth, m_markWidth > 1 ? Qt::SolidLine : Qt::DotLine);
-    pen.setJoinStyle(Qt::MiterJoin);
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
-    const qreal inset = 2 + m_markWidth / 2.0;
-    painter.drawRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
-}
-
-namespace {
-
-// A label that acts on a click is a button to assistive technology; any other is text.
-class LabelAccessible final : public QAccessibleWidget {
-public:
-    explicit LabelAccessible(ClickableLabel* label)
-        : QAccessibleWidget(label) {}
-
-    QAccessible::Role role() const override {
-        return label()->isActivatable() ? QAccessible::Button : QAccessible::StaticText;
+    const qreal ratio = devicePixelRatioF();
+    const QImage image = m_artwork.image(m_art, ratio);
+    if (!image.isNull()) {
+        painter.setClipRect(area);
+        // Drawn pixel for pixel: the image is scaled once when the size or the scale changes.
+        const QSizeF target =
+            m_fit == Fit::Unscaled ? image.deviceIndependentSize() : QSizeF(area.size());
+        const QSize pixels = (target * ratio).toSize();
+        if (image.size() == pixels) {
+            painter.drawImage(area.topLeft(), image);
+        } else {
+            if (m_scaled.size() != pixels || m_scaled.devicePixelRatio() != ratio) {
+                m_scaled = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                m_scaled.setDevicePixelRatio(ratio);
+            }
+            painter.drawImage(area.topLeft(), m_scaled);
+        }
     }
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name)
-            return label()->readableName();
-        return QAccessibleWidget::text(t);
-    }
-    QStringList actionNames() const override {
-        return label()->isActivatable() ? QStringList{pressAction()} : QStringList{};
-    }
-    void doAction(const QString& action) override {
-        if (action == pressAction() && label()->isActivatable())
-            Q_EMIT label()->clicked();
-    }
-
-private:
-    ClickableLabel* label() const { return static_cast<ClickableLabel*>(widget()); }
-};
-
-QAccessibleInterface* accessibleLabel(const QString&, QObject* object) {
-    auto* label = qobject_cast<ClickableLabel*>(object);
-    return label ? new LabelAccessible(label) : nullptr;
-}
-
-} // namespace
-
-void installAccessibility() {
-    static const bool installed = [] {
-        QAccessible::installFactory(accessibleLabel);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    paintFocusMark(painter, *this, Vermilion, 3);
 }
 
 ArmyList::ArmyList(QWidget* parent)
-    : QListWidget(parent)
+    : QListView(parent)
     , m_removeSelected(new QAction(QStringLiteral("Remove unit"), this))
     , m_removeAll(new QAction(QStringLiteral("Remove all units"), this)) {
     setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
     setContextMenuPolicy(Qt::ActionsContextMenu);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTextElideMode(Qt::ElideRight);
     setToolTip(QStringLiteral("Select units and press Delete to remove them, or double-click "
                               "a unit. Right-click for more."));
     m_removeSelected->setShortcuts({QKeySequence(Qt::Key_Delete), QKeySequence(Qt::Key_Backspace)});
@@ -150,23 +161,45 @@ ArmyList::ArmyList(QWidget* parent)
         requestRemoval(positions);
     });
     connect(m_removeAll, &QAction::triggered, this, [this] {
-        QList<int> positions;
-        for (int i = 0; i < count(); ++i)
-            positions << i;
-        requestRemoval(positions);
+        if (count() > 0)
+            Q_EMIT removeAllRequested();
     });
-    connect(this, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem* item) { requestRemoval({row(item)}); });
-    connect(this, &QListWidget::itemSelectionChanged, this, &ArmyList::updateActions);
-    connect(model(), &QAbstractItemModel::rowsInserted, this, &ArmyList::updateActions);
-    connect(model(), &QAbstractItemModel::rowsRemoved, this, &ArmyList::updateActions);
-    connect(model(), &QAbstractItemModel::modelReset, this, &ArmyList::updateActions);
+    connect(this, &QListView::doubleClicked, this,
+            [this](const QModelIndex& index) { requestRemoval({index.row()}); });
+}
+
+void ArmyList::setModel(QAbstractItemModel* model) {
+    QListView::setModel(model);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &ArmyList::updateActions);
+    for (const auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(model, signal, this, &ArmyList::updateActions);
+    connect(model, &QAbstractItemModel::modelReset, this, &ArmyList::updateActions);
     updateActions();
 }
 
-ArmyList::~ArmyList() {
-    // The list's model outlives this part of the object and reports its rows going.
-    disconnect(model(), nullptr, this, nullptr);
+void ArmyList::focusInEvent(QFocusEvent* event) {
+    QListView::focusInEvent(event);
+    if (count() == 0 || selectionModel()->hasSelection())
+        return;
+    QModelIndex current = currentIndex();
+    if (!current.isValid())
+        current = model()->index(0, 0);
+    selectionModel()->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect);
+}
+
+void ArmyList::keyPressEvent(QKeyEvent* event) {
+    // Shift+F10 opens the context menu, as the Menu key does.
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        event->accept();
+        const QModelIndex current = currentIndex();
+        const QPoint at =
+            current.isValid() ? visualRect(current).center() : viewport()->rect().center();
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, viewport()->mapToGlobal(at));
+        QCoreApplication::sendEvent(viewport(), &menu);
+        return;
+    }
+    QListView::keyPressEvent(event);
 }
 
 void ArmyList::requestRemoval(QList<int> positions) {
@@ -178,50 +211,37 @@ void ArmyList::requestRemoval(QList<int> positions) {
 }
 
 void ArmyList::updateActions() {
-    m_removeSelected->setEnabled(!selectedItems().isEmpty());
+    m_removeSelected->setEnabled(selectionModel() && selectionModel()->hasSelection());
     m_removeAll->setEnabled(count() > 0);
 }
 
-PictureLabel::PictureLabel(Artwork& artwork, std::string_view art, Fit fit, QWidget* parent)
-    : ClickableLabel(parent)
-    , m_artwork(artwork)
-    , m_art(art)
-    , m_fit(fit) {
-    setLineWidth(1);
-}
-
-void PictureLabel::setBorder(bool on) {
-    setFrameShape(on ? QFrame::Box : QFrame::NoFrame);
-}
-
-bool PictureLabel::hasBorder() const {
-    return frameShape() == QFrame::Box;
-}
-
-void PictureLabel::paintEvent(QPaintEvent* event) {
-    QLabel::paintEvent(event);
-    const qreal ratio = devicePixelRatioF();
-    const QImage image = m_artwork.image(m_art, ratio);
-    if (image.isNull())
+void flashCue(QWidget* control) {
+    if (!control || control->property("cue").toBool())
         return;
-    QPainter painter(this);
-    const QRect area = contentsRect();
-    painter.setClipRect(area);
-    // Drawn pixel for pixel: the image is scaled once when the size or the scale changes.
-    const QSizeF target =
-        m_fit == Fit::Unscaled ? image.deviceIndependentSize() : QSizeF(area.size());
-    const QSize pixels = (target * ratio).toSize();
-    if (image.size() == pixels) {
-        painter.drawImage(area.topLeft(), image);
-        paintFocusMark(painter);
-        return;
-    }
-    if (m_scaled.size() != pixels || m_scaled.devicePixelRatio() != ratio) {
-        m_scaled = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        m_scaled.setDevicePixelRatio(ratio);
-    }
-    painter.drawImage(area.topLeft(), m_scaled);
-    paintFocusMark(painter);
+    constexpr int Blinks = 3;
+    constexpr int HalfPeriod = 140;
+    const QPalette original = control->palette();
+    QPalette lit = original;
+    lit.setColor(QPalette::WindowText, Vermilion);
+    control->setProperty("cue", true);
+    control->setPalette(lit);
+    auto* timer = new QTimer(control);
+    timer->setInterval(HalfPeriod);
+    QPointer<QWidget> target(control);
+    QObject::connect(timer, &QTimer::timeout, control,
+                     [target, timer, original, lit, step = 1]() mutable {
+                         if (!target)
+                             return;
+                         if (step == 2 * Blinks - 1) {
+                             target->setPalette(original);
+                             target->setProperty("cue", false);
+                             timer->deleteLater();
+                             return;
+                         }
+                         target->setPalette(step % 2 ? original : lit);
+                         ++step;
+                     });
+    timer->start();
 }
 
 } // namespace torivane::ui

@@ -2,74 +2,87 @@
 
 #include "Artwork.h"
 
+#include <QAbstractButton>
 #include <QColor>
 #include <QImage>
-#include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QString>
 
 #include <string_view>
 
 namespace torivane::ui {
 
-// A label that reports a click: a press and release of the left button inside it. Made
-// activatable, it also takes the focus from the keyboard (Tab), shows a focus mark in the given
-// colour, and reports Enter and Space as a click and the arrow keys as a wish to move on.
-class ClickableLabel : public QLabel {
+// A button drawn as a black plate with its caption in bold white, centred, in a thin grey frame.
+// It is pressed with a click, or from the keyboard with Space, Enter or Return once Tab has
+// brought the focus to it; a click does not take the focus.
+class Button : public QAbstractButton {
     Q_OBJECT
 
 public:
-    using QLabel::QLabel;
+    explicit Button(QWidget* parent = nullptr);
 
-    void makeActivatable(const QColor& focusMark, int markWidth);
-    bool isActivatable() const { return m_focusMark.isValid(); }
-    // Draws a single-line border of this colour around the label.
-    void setBorderColour(const QColor& colour) { m_border = colour; }
-    // What assistive technology announces: the caption, unless a name is given.
-    QString readableName() const { return m_readableName.isEmpty() ? text() : m_readableName; }
-    void setReadableName(const QString& name) { m_readableName = name; }
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// A clickable picture of the artwork, drawn from the image that suits the screen's scale, with
+// a thin frame when it has a border. Unscaled pictures keep the image's own size; stretched ones
+// fill the space inside the frame. Assistive technology knows it by its accessible name. The
+// arrow keys ask to move the focus to a neighbouring picture.
+class PictureButton : public QAbstractButton {
+    Q_OBJECT
+
+public:
+    enum class Fit { Unscaled, Stretch };
+
+    PictureButton(Artwork& artwork, std::string_view art, Fit fit, QWidget* parent = nullptr);
+
+    // The picture's name in the artwork.
+    std::string_view art() const { return m_art; }
+    // Shows or removes the thin single-line border.
+    void setBorder(bool on);
+    bool hasBorder() const { return m_border; }
 
 Q_SIGNALS:
-    void clicked();
     void arrowPressed(Qt::Key key);
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    bool event(QEvent* event) override;
-    void paintFocusMark(QPainter& painter) const;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    bool m_pressed = false;
-    QColor m_focusMark;
-    int m_markWidth = 0;
-    QColor m_border;
-    QString m_readableName;
+    Artwork& m_artwork;
+    std::string_view m_art;
+    Fit m_fit;
+    bool m_border = false;
+    // A stretched picture, scaled once for its current size and screen scale.
+    QImage m_scaled;
 };
 
-// Makes every activatable label known to assistive technology as a button with its readable
-// name, which it can press, and every other clickable label as text. Installed once; it costs
-// nothing until a screen reader asks.
-void installAccessibility();
-
 // An army list. The player selects entries (several at once with Shift and Ctrl) and removes
-// them with Delete or Backspace, with a double click on one, or through the context menu,
-// which also removes them all.
-class ArmyList : public QListWidget {
+// them with Delete or Backspace, with a double click on one, or through the context menu, which
+// also removes them all; the menu opens with the Menu key and Shift+F10 too. Taking the focus, it
+// selects its current entry, so that Delete acts at once.
+class ArmyList : public QListView {
     Q_OBJECT
 
 public:
     explicit ArmyList(QWidget* parent = nullptr);
-    ~ArmyList() override;
 
+    void setModel(QAbstractItemModel* model) override;
     QAction* removeSelectedAction() const { return m_removeSelected; }
     QAction* removeAllAction() const { return m_removeAll; }
+    int count() const { return model() ? model()->rowCount() : 0; }
 
 Q_SIGNALS:
     // The positions of the entries to remove, in ascending order; never empty.
     void removeRequested(const QList<int>& positions);
+    void removeAllRequested();
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void requestRemoval(QList<int> positions);
@@ -79,31 +92,11 @@ private:
     QAction* m_removeAll;
 };
 
-// A clickable picture of the artwork, drawn from the image that suits the screen's scale.
-// Unscaled pictures keep the image's own size; stretched ones fill the control.
-class PictureLabel : public ClickableLabel {
-    Q_OBJECT
+// Draws the eye to a control for a moment: its text or frame turns vermilion and back a few
+// times, without blocking anything. The control carries the property "cue" while it lasts.
+void flashCue(QWidget* control);
 
-public:
-    enum class Fit { Unscaled, Stretch };
-
-    PictureLabel(Artwork& artwork, std::string_view art, Fit fit, QWidget* parent = nullptr);
-
-    // The picture's name in the artwork.
-    std::string_view art() const { return m_art; }
-    // Shows or removes the thin single-line border.
-    void setBorder(bool on);
-    bool hasBorder() const;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    Artwork& m_artwork;
-    std::string_view m_art;
-    Fit m_fit;
-    // A stretched picture, scaled once for its current size and screen scale.
-    QImage m_scaled;
-};
+// The colour of the focus marks on pictures and of the cue.
+inline const QColor Vermilion(227, 66, 52);
 
 } // namespace torivane::ui

@@ -4,8 +4,8 @@
 
 namespace torivane::ui {
 
-WindowHost::WindowHost(setup::BattleSetup& setup, const WindowServices& services)
-    : m_setup(setup)
+WindowHost::WindowHost(BattleModel& document, const WindowServices& services)
+    : m_document(document)
     , m_services(services) {}
 
 WindowHost::~WindowHost() {
@@ -13,11 +13,12 @@ WindowHost::~WindowHost() {
 }
 
 FormMain* WindowHost::createWindow() {
-    auto* window = new FormMain(m_setup, m_services, m_artwork);
+    auto* window = new FormMain(m_document, m_services, m_artwork);
     connect(window, &FormMain::resetRequested, this, &WindowHost::reset);
     window->placeOnScreen();
     window->show();
     window->activateWindow();
+    window->load();
     return window;
 }
 
@@ -38,7 +39,6 @@ void WindowHost::reset() {
         old->deleteLater();
     }
     m_window->setEnabled(true);
-    setup::clearRosters(m_setup);
 }
 
 } // namespace torivane::ui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Artwork.h"
+#include "BattleModel.h"
 #include "FormMain.h"
 
 #include <QObject>
@@ -9,14 +10,15 @@
 namespace torivane::ui {
 
 // Owns the lifetime of the main window: creates it at start and creates it anew on a reset.
+// The battle document outlives every window; each window is a view of it.
 class WindowHost : public QObject {
     Q_OBJECT
 
 public:
-    WindowHost(setup::BattleSetup& setup, const WindowServices& services);
+    WindowHost(BattleModel& document, const WindowServices& services);
     ~WindowHost() override;
 
-    // Creates, places and shows the window.
+    // Creates, places, shows and loads the window.
     void start();
     FormMain* window() const { return m_window; }
 
@@ -24,9 +26,9 @@ private:
     FormMain* createWindow();
     void reset();
 
-    setup::BattleSetup& m_setup;
+    BattleModel& m_document;
     WindowServices m_services;
-    // Decoded once for the tool's whole run, and shared by every window it creates.
+    // Taken once for the tool's whole run, and shared by every window it creates.
     Artwork m_artwork;
     QPointer<FormMain> m_window;
 };

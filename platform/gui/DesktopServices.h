@@ -2,14 +2,34 @@
 
 #include "Services.h"
 
+#include <QPointer>
+
 class QWidget;
 
 namespace torivane::platform {
 
-// Message boxes of the platform's widget style, modal to the window that is active.
+// Message boxes of the platform's widget style, modal to the tool's window.
 class QtMessageBoxes final : public MessageBoxes {
 public:
     void show(const Message& message) override;
+    void setOwner(QWidget* window) override;
+
+private:
+    QPointer<QWidget> m_owner;
+};
+
+// The platform's file dialogs, modal to the tool's window. The file name field has the focus,
+// and a full path typed there is taken as it is.
+class QtFileDialogs final : public FileDialogs {
+public:
+    std::optional<QString> saveFileName(const FileQuestion& question) override;
+    std::optional<QString> openFileName(const FileQuestion& question) override;
+    void setOwner(QWidget* window) override;
+
+private:
+    std::optional<QString> ask(const FileQuestion& question, bool save);
+
+    QPointer<QWidget> m_owner;
 };
 
 // Opens folders through the desktop's handler for file URLs; no command line is assembled.

@@ -42,8 +42,8 @@ inline QString brokenInvariant(const UiHarness& tool) {
     if (tool.caption("LabelWho") != counter)
         return QStringLiteral("counter reads \"%1\", not \"%2\"")
             .arg(tool.caption("LabelWho"), counter);
-    const bool youFramed = tool.widget<ui::PictureLabel>("ImageYou")->hasBorder();
-    const bool enemyFramed = tool.widget<ui::PictureLabel>("ImageEnemy")->hasBorder();
+    const bool youFramed = tool.widget<ui::PictureButton>("ImageYou")->hasBorder();
+    const bool enemyFramed = tool.widget<ui::PictureButton>("ImageEnemy")->hasBorder();
     if (youFramed == enemyFramed || youFramed != battle.TargetIsPlayerArmy)
         return QStringLiteral("side pictures do not show the targeted side");
     return {};

@@ -2,16 +2,19 @@
 
 #include "FakeRandom.h"
 
+#include "ArmyListModel.h"
+#include "BattleModel.h"
 #include "BattleSetup.h"
 #include "FormMain.h"
 #include "Services.h"
 #include "Tables.h"
 #include "WindowHost.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
-#include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -31,6 +34,26 @@ public:
     QStringList opened;
 };
 
+// Answers each file dialog with the next of the prepared answers (nothing: cancelled) and
+// records what was asked.
+class ScriptedDialogs final : public platform::FileDialogs {
+public:
+    std::optional<QString> saveFileName(const platform::FileQuestion& question) override {
+        return answer(question);
+    }
+    std::optional<QString> openFileName(const platform::FileQuestion& question) override {
+        return answer(question);
+    }
+    QList<platform::FileQuestion> asked;
+    QList<std::optional<QString>> answers;
+
+private:
+    std::optional<QString> answer(const platform::FileQuestion& question) {
+        asked.append(question);
+        return answers.isEmpty() ? std::nullopt : answers.takeFirst();
+    }
+};
+
 class FixedLogin final : public platform::LoginNameSource {
 public:
     std::optional<QString> loginName() override { return name; }
@@ -45,7 +68,8 @@ public:
     // Creates and shows the window, as the tool does at start.
     void start() {
         host = std::make_unique<ui::WindowHost>(
-            battle, ui::WindowServices{messages, fileManager, login, random, dataFolder()});
+            document,
+            ui::WindowServices{messages, fileManager, login, random, dialogs, dataFolder()});
         host->start();
         QVERIFY(QTest::qWaitForWindowExposed(form()));
     }
@@ -67,20 +91,37 @@ public:
         QTest::mouseClick(target, Qt::LeftButton);
     }
 
-    QString caption(const char* name) const { return widget<QLabel>(name)->text(); }
+    // The caption of a button or a label.
+    QString caption(const char* name) const {
+        if (auto* button = widget<QAbstractButton>(name))
+            return button->text();
+        return widget<QLabel>(name)->text();
+    }
     bool visible(const char* name) const { return widget(name)->isVisible(); }
 
+    // The unit keys of an army list's entries, in order.
     QStringList entries(const char* list) const {
         QStringList keys;
-        auto* box = widget<QListWidget>(list);
-        for (int i = 0; i < box->count(); ++i)
-            keys << box->item(i)->text();
+        const QAbstractItemModel* model = widget<QAbstractItemView>(list)->model();
+        for (int i = 0; i < model->rowCount(); ++i)
+            keys << model->index(i, 0).data(ui::ArmyListModel::UnitKeyRole).toString();
         return keys;
     }
+    // What an army list shows of its entries.
+    QStringList shownEntries(const char* list) const {
+        QStringList shown;
+        const QAbstractItemModel* model = widget<QAbstractItemView>(list)->model();
+        for (int i = 0; i < model->rowCount(); ++i)
+            shown << model->index(i, 0).data().toString();
+        return shown;
+    }
 
+    // Picks an entry of a drop-down by its text, or a faction by its key.
     void choose(const char* comboName, const QString& entry) {
         auto* combo = widget<QComboBox>(comboName);
-        const int index = combo->findText(entry);
+        int index = combo->findText(entry);
+        if (index < 0)
+            index = combo->findData(entry);
         QVERIFY2(index >= 0, qPrintable(entry));
         combo->setCurrentIndex(index);
     }
@@ -96,13 +137,23 @@ public:
     }
 
     QTemporaryDir data;
-    setup::BattleSetup battle;
+    ui::BattleModel document;
+    const setup::BattleSetup& battle = document.battle();
     RecordingMessages messages;
+    ScriptedDialogs dialogs;
     RecordingFileManager fileManager;
     FixedLogin login;
     PortraitSequence random{{42, 7}};
     std::unique_ptr<ui::WindowHost> host;
 };
+
+// Where an army list shows one of its entries, in its viewport.
+inline QRect entryRect(const QAbstractItemView* list, int row) {
+    return list->visualRect(list->model()->index(row, 0));
+}
+inline QPoint entryCentre(const QAbstractItemView* list, int row) {
+    return entryRect(list, row).center();
+}
 
 // What a generation that wrote the battle file says.
 inline const platform::Message Done{QStringLiteral("XML FILE CREATED!"), QStringLiteral("Done"),
