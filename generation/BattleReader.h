@@ -19,6 +19,8 @@ struct ComposedBattle {
     float unitSizeScale = 1.0f;
     bool removeGenerals = false;
     bool night = false;
+
+    friend bool operator==(const ComposedBattle&, const ComposedBattle&) = default;
 };
 
 struct ReadBattle {
