@@ -19,7 +19,8 @@ struct ComposedBattle {
     float unitSizeScale = 1.0f;
     bool removeGenerals = false;
     bool night = false;
-    QByteArray battleFileSha256; // of the battle file it was generated into, when it was kept
+
+    friend bool operator==(const ComposedBattle&, const ComposedBattle&) = default;
 };
 
 struct ReadBattle {

@@ -527,9 +527,9 @@ void FormMain::lastBattleClicked() {
     const QString kept = platform::joinPath(battlesFolder(), LastBattleName + QLatin1Char('.') +
                                                                  generation::SavedBattleSuffix);
     if (platform::fileExists(kept)) {
-        const generation::ReadBattle saved = generation::readSavedBattleFile(kept);
-        if (saved.battle &&
-            saved.battle->battleFileSha256 == generation::battleFileChecksum(bytes)) {
+        QByteArray belongsTo;
+        const generation::ReadBattle saved = generation::readSavedBattleFile(kept, &belongsTo);
+        if (saved.battle && belongsTo == generation::battleFileChecksum(bytes)) {
             m_document.openBattle(*saved.battle, LastBattleName);
             return;
         }
