@@ -83,7 +83,7 @@ generation::ReadBattle readBattleXml(const QString& path, const QString& dataFol
 
 void FormMain::Messages::show(const Message& message) {
     m_shown.show(message);
-    m_form.focusMainControl();
+    m_form.returnFromDialog();
 }
 
 FormMain::FormMain(BattleModel& document, const WindowServices& services, Artwork& artwork,
@@ -367,6 +367,13 @@ void FormMain::focusMainControl() {
     }
 }
 
+void FormMain::returnFromDialog() {
+    // The dialog was modal to this window, so the window takes the keyboard back.
+    if (isVisible())
+        activateWindow();
+    focusMainControl();
+}
+
 void FormMain::focusNeighbour(const setup::UnitType& from, Qt::Key key) {
     // Left and right within the row; up and down to the picture that overlaps in the next row.
     constexpr int RowHeight = 1800;
@@ -563,7 +570,7 @@ void FormMain::openClicked() {
          QFileInfo(folder).isDir() ? folder : generation::toolFolder(m_services.dataFolder),
          {SavedBattleFilter, BattleFileFilter},
          {}});
-    focusMainControl();
+    returnFromDialog();
     if (path)
         openBattleFile(*path);
 }
@@ -580,7 +587,7 @@ void FormMain::saveClicked() {
                                          QFileInfo(folder).isDir() ? folder : m_services.dataFolder,
                                          {SavedBattleFilter},
                                          generation::SavedBattleSuffix});
-    focusMainControl();
+    returnFromDialog();
     if (!path)
         return;
     if (QFileInfo(*path).suffix().isEmpty())

@@ -106,6 +106,7 @@ private:
 
     void orderFocusChain();
     void focusMainControl();
+    void returnFromDialog();
     void focusNeighbour(const setup::UnitType& from, Qt::Key key);
 
     QString battlesFolder() const;

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -124,7 +125,7 @@ constexpr int UnitPictureHeight = 1800;
 // The yari ronin's portrait is wider; its control starts wider too and is narrowed at load.
 constexpr int YariRoninWidth = 1005;
 // Faction entries a drop-down shows at once: its list opens no taller than the window.
-constexpr int FactionsShown = 20;
+constexpr int FactionsShown = 16;
 
 // Sans-serif faces found on Windows, Wine and Linux desktops, in order of preference.
 const QStringList SansSerifFallbacks{QStringLiteral("Microsoft Sans Serif"),
@@ -189,6 +190,19 @@ QWidget* createLine(const ControlRow& row, QWidget& form) {
     return line;
 }
 
+// Some styles open a drop-down as a menu over the whole height of the screen, whatever the
+// number of entries it should show; this one keeps the list below the drop-down, as many entries
+// tall as the drop-down asks.
+class ListPopupStyle final : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+        if (hint == SH_ComboBox_Popup)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
 QComboBox* createDropDown(const ControlRow& row, QWidget& form) {
     auto* combo = new QComboBox(&form);
     combo->setEditable(false);
@@ -213,6 +227,9 @@ QComboBox* createDropDown(const ControlRow& row, QWidget& form) {
             combo->addItem(text(faction.ReadableName), text(faction.Key));
         // The list opens within the window's height.
         combo->setMaxVisibleItems(FactionsShown);
+        auto* style = new ListPopupStyle;
+        style->setParent(combo);
+        combo->setStyle(style);
     }
     combo->setCurrentIndex(-1);
     combo->setFocusPolicy(Qt::StrongFocus);
