@@ -5,6 +5,7 @@
 #include "Tables.h"
 #include "Widgets.h"
 
+#include "support/Compose.h"
 #include "support/Files.h"
 #include "support/Invariants.h"
 #include "support/UiHarness.h"
@@ -23,55 +24,6 @@ using platform::Message;
 using platform::MessageIcon;
 
 namespace {
-
-QString picture(int catalogueRow) {
-    return setup::toQString(setup::UnitCatalogue[static_cast<std::size_t>(catalogueRow)].Picture);
-}
-
-void clickPicture(UiHarness& tool, const QString& name) {
-    tool.click(name.toLatin1().constData());
-}
-
-// Both armies of the given pictures, both factions, on the army screen with the player's army
-// targeted; the options as given.
-void compose(UiHarness& tool, const QString& map, const QStringList& player,
-             const QStringList& enemy, bool removeGenerals = false, int unitSizeClicks = 0,
-             bool night = false) {
-    tool.enterArmyScreen(map);
-    if (removeGenerals)
-        tool.click("LabelGens");
-    tool.clickTimes("LabelUnitsize", unitSizeClicks);
-    if (night)
-        tool.click("LabelDayNight");
-    for (const QString& name : player)
-        clickPicture(tool, name);
-    tool.click("ImageEnemy");
-    for (const QString& name : enemy)
-        clickPicture(tool, name);
-    tool.click("ImageYou");
-    tool.click("LabelFac");
-    tool.choose("ComboFaction1", QStringLiteral("shimazu"));
-    tool.choose("ComboFaction2", QStringLiteral("date"));
-    tool.click("LabelFac");
-}
-
-QString battlePath(const UiHarness& tool) {
-    return tool.dataFile(QStringLiteral("Torivane/BattleXMLs/sekigahara_battle.xml"));
-}
-
-QByteArray generate(UiHarness& tool) {
-    tool.messages.shown.clear();
-    tool.click("LabelNext");
-    if (tool.messages.shown.isEmpty() || tool.messages.shown.constLast() != Done)
-        return "not generated";
-    return readFile(battlePath(tool));
-}
-
-// The portraits are drawn at random; everything else must be the same.
-QByteArray withoutPortraits(QByteArray file) {
-    static const QRegularExpression portrait(QStringLiteral("old/\\d+\\.tga"));
-    return QString::fromUtf8(file).replace(portrait, QStringLiteral("old/N.tga")).toUtf8();
-}
 
 ui::ArmyList* list(const UiHarness& tool, bool enemy) {
     return tool.widget<ui::ArmyList>(enemy ? "ListBad" : "ListGood");

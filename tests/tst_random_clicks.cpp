@@ -4,6 +4,7 @@
 #include "support/UiHarness.h"
 
 #include <QAction>
+#include <QDir>
 #include <QRandomGenerator>
 #include <QTest>
 
@@ -13,9 +14,26 @@ using namespace torivane::tests;
 namespace {
 
 const char* const OtherClickables[] = {
-    "LabelContinue", "LabelFac",   "LabelNext",  "LabelDayNight", "LabelUnitsize",
-    "LabelGens",     "LabelReset", "LabelAbout", "ImageYou",      "ImageEnemy",
+    "LabelContinue",   "LabelFac",        "LabelNext",       "LabelDayNight", "LabelUnitsize",
+    "LabelGens",       "LabelReset",      "LabelAbout",      "ImageYou",      "ImageEnemy",
+    "LabelSaveBattle", "LabelOpenBattle", "LabelLastBattle",
 };
+
+// Undo or redo with the keys, wherever the focus is.
+QString undoOrRedoAtRandom(UiHarness& tool, QRandomGenerator& random) {
+    QWidget* at = QApplication::focusWidget() ? QApplication::focusWidget() : tool.form();
+    switch (random.bounded(3)) {
+    case 0:
+        QTest::keyClick(at, Qt::Key_Z, Qt::ControlModifier);
+        return QStringLiteral("undo");
+    case 1:
+        QTest::keyClick(at, Qt::Key_Y, Qt::ControlModifier);
+        return QStringLiteral("redo");
+    default:
+        QTest::keyClick(at, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        return QStringLiteral("redo with shift");
+    }
+}
 
 // Selects some entries and removes them with a key, double-clicks one, or removes them all.
 QString removeUnitsAtRandom(ui::ArmyList& list, QRandomGenerator& random) {
@@ -60,7 +78,19 @@ private Q_SLOTS:
         int clicks = 0;
         int removals = 0;
         int generated = 0;
+        int undos = 0;
+        int saves = 0;
+        int opened = 0;
+        const QString battles = tool.dataFile(QStringLiteral("Torivane/Battles"));
         for (int step = 0; step < 4000; ++step) {
+            // Now and then take a step back or forward.
+            if (random.bounded(5) == 0) {
+                const QString how = undoOrRedoAtRandom(tool, random);
+                ++undos;
+                const QString broken = brokenInvariant(tool);
+                QVERIFY2(broken.isEmpty(),
+                         qPrintable(QStringLiteral("after %1: %2").arg(how, broken)));
+            }
             // Now and then pick from a drop-down, as a player would between clicks.
             if (random.bounded(8) == 0) {
                 const char* combo = random.bounded(3) == 0 ? "ComboList"
@@ -90,6 +120,15 @@ private Q_SLOTS:
                 continue;
             if (name == QLatin1String("LabelNext"))
                 ++generated;
+            // The file dialogs are answered with one of a few battles, or cancelled.
+            if (name == QLatin1String("LabelSaveBattle") ||
+                name == QLatin1String("LabelOpenBattle")) {
+                const int pick = random.bounded(4);
+                if (pick < 3)
+                    tool.dialogs.answers << QDir(battles).filePath(QStringLiteral("b%1").arg(pick) +
+                                                                   QStringLiteral(".torivane"));
+                ++(name == QLatin1String("LabelSaveBattle") ? saves : opened);
+            }
             QTest::mouseClick(target, Qt::LeftButton);
             ++clicks;
             const QString broken = brokenInvariant(tool);
@@ -100,6 +139,10 @@ private Q_SLOTS:
         QVERIFY(clicks > 2000);
         QVERIFY(generated > 10);
         QVERIFY(removals > 100);
+        QVERIFY(undos > 500);
+        QVERIFY(saves > 20);
+        QVERIFY(opened > 20);
+        QVERIFY(tool.dialogs.answers.isEmpty());
     }
 };
 

@@ -328,12 +328,6 @@ Controls createControls(QWidget& form, Artwork& artwork) {
         picture->setVisible(true);
         controls.unitPictures.push_back({unit, picture});
     }
-    // Drop-downs and lists stay above labels, pictures and lines.
-    for (QWidget* child : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (qobject_cast<QComboBox*>(child) || qobject_cast<QAbstractItemView*>(child))
-            child->raise();
-    }
-
     using Id = ControlId;
     controls.ComboList = typed<QComboBox>(controls, Id::ComboList);
     controls.ComboFaction1 = typed<QComboBox>(controls, Id::ComboFaction1);
@@ -359,6 +353,11 @@ Controls createControls(QWidget& form, Artwork& artwork) {
     controls.LabelAbout = typed<Button>(controls, Id::LabelAbout);
     controls.ImageYou = typed<PictureButton>(controls, Id::ImageYou);
     controls.ImageEnemy = typed<PictureButton>(controls, Id::ImageEnemy);
+    // Drop-downs and lists stay above labels, pictures and lines.
+    for (QWidget* above : std::initializer_list<QWidget*>{
+             controls.ComboFaction2, controls.ComboFaction1, controls.ListBad, controls.ComboList,
+             controls.ListGood})
+        above->raise();
     return controls;
 }
 

@@ -22,9 +22,11 @@ FormMain* WindowHost::createWindow() {
     return window;
 }
 
-void WindowHost::start() {
+void WindowHost::start(const QString& battleFile) {
     useSansSerifDefaultFont();
     m_window = createWindow();
+    if (!battleFile.isEmpty())
+        m_window->openBattleFile(battleFile);
 }
 
 void WindowHost::reset() {

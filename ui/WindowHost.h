@@ -18,8 +18,8 @@ public:
     WindowHost(BattleModel& document, const WindowServices& services);
     ~WindowHost() override;
 
-    // Creates, places, shows and loads the window.
-    void start();
+    // Creates, places, shows and loads the window; then opens the battle file, if one is named.
+    void start(const QString& battleFile = {});
     FormMain* window() const { return m_window; }
 
 private:

@@ -65,12 +65,12 @@ class UiHarness {
 public:
     UiHarness() { QDir(dataFolder()).mkpath(QStringLiteral("Torivane/BattleXMLs")); }
 
-    // Creates and shows the window, as the tool does at start.
-    void start() {
+    // Creates and shows the window, as the tool does at start, and opens the battle file.
+    void start(const QString& battleFile = {}) {
         host = std::make_unique<ui::WindowHost>(
             document,
             ui::WindowServices{messages, fileManager, login, random, dialogs, dataFolder()});
-        host->start();
+        host->start(battleFile);
         QVERIFY(QTest::qWaitForWindowExposed(form()));
     }
 
