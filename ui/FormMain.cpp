@@ -493,28 +493,35 @@ void FormMain::nextClicked() {
 // The battle just generated, kept beside the battle file it belongs to, so that "Last Battle"
 // can bring back exactly what was generated: the time of day and the map included.
 void FormMain::keepLastBattle() {
-    const QString battleFile = platform::joinPath(generation::outputFolder(m_services.dataFolder),
-                                                  generation::BattleFileName);
     QByteArray bytes;
-    if (platform::Result read =
-            platform::readWholeFile(battleFile, bytes, generation::LargestBattleFile);
-        !read) {
+    if (platform::Result read = readLastBattleFile(bytes); !read) {
         tell(error(read.errorText()));
         return;
     }
     QDir().mkpath(battlesFolder());
-    const QString kept = platform::joinPath(battlesFolder(), LastBattleName + QLatin1Char('.') +
-                                                                 generation::SavedBattleSuffix);
     if (platform::Result saved = platform::saveAtomically(
-            kept, generation::saveBattleDocument(m_document.composed(),
-                                                 generation::battleFileChecksum(bytes)));
+            keptBattlePath(), generation::saveBattleDocument(
+                                  m_document.composed(), generation::battleFileChecksum(bytes)));
         !saved)
         tell(error(saved.errorText()));
 }
 
+QString FormMain::lastBattleFilePath() const {
+    return platform::joinPath(generation::outputFolder(m_services.dataFolder),
+                              generation::BattleFileName);
+}
+
+QString FormMain::keptBattlePath() const {
+    return platform::joinPath(battlesFolder(),
+                              LastBattleName + QLatin1Char('.') + generation::SavedBattleSuffix);
+}
+
+platform::Result FormMain::readLastBattleFile(QByteArray& bytes) const {
+    return platform::readWholeFile(lastBattleFilePath(), bytes, generation::LargestBattleFile);
+}
+
 void FormMain::lastBattleClicked() {
-    const QString battleFile = platform::joinPath(generation::outputFolder(m_services.dataFolder),
-                                                  generation::BattleFileName);
+    const QString battleFile = lastBattleFilePath();
     if (!QFileInfo::exists(battleFile)) {
         tell(oops(QStringLiteral("There is no last battle yet: %1 does not exist. Compose a "
                                  "battle and press \"Continue\", and Torivane keeps it for next "
@@ -523,16 +530,13 @@ void FormMain::lastBattleClicked() {
         return;
     }
     QByteArray bytes;
-    if (platform::Result read =
-            platform::readWholeFile(battleFile, bytes, generation::LargestBattleFile);
-        !read) {
+    if (platform::Result read = readLastBattleFile(bytes); !read) {
         tell(oops(read.errorText()));
         return;
     }
     // The battle kept at the last generation, when it belongs to the battle file that is there;
     // otherwise the battle file itself, read back.
-    const QString kept = platform::joinPath(battlesFolder(), LastBattleName + QLatin1Char('.') +
-                                                                 generation::SavedBattleSuffix);
+    const QString kept = keptBattlePath();
     if (platform::fileExists(kept)) {
         QByteArray belongsTo;
         const generation::ReadBattle saved = generation::readSavedBattleFile(kept, &belongsTo);

@@ -6,6 +6,7 @@
 
 #include "BattleSetup.h"
 #include "RandomSource.h"
+#include "Result.h"
 #include "Services.h"
 #include "Tables.h"
 
@@ -110,6 +111,10 @@ private:
     void focusNeighbour(const setup::UnitType& from, Qt::Key key);
 
     QString battlesFolder() const;
+    // The battle file of the last generation, and the battle kept with it.
+    QString lastBattleFilePath() const;
+    QString keptBattlePath() const;
+    platform::Result readLastBattleFile(QByteArray& bytes) const;
     ArmyList* listOf(setup::Side side) const;
 
     BattleModel& m_document;
