@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QMenu>
 #include <QMimeData>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QUndoStack>
@@ -334,6 +335,39 @@ private Q_SLOTS:
         QCOMPARE(withoutPortraits(generate(tool)), withoutPortraits(first));
     }
 
+    // Another data folder chosen from the window: the battle stays, and what the tool reads and
+    // writes is there from now on, after a reset too.
+    void anotherDataFolder() {
+        UiHarness tool;
+        QTemporaryDir other;
+        QDir(other.path()).mkpath(QStringLiteral("Torivane/BattleXMLs"));
+        writeFile(other.filePath(QStringLiteral("CustomMap.pack")), "stale");
+        tool.start();
+        tool.choose("ComboList", QStringLiteral("Castle Siege"));
+        tool.click("LabelDataFolder"); // cancelled
+        tool.folderAnswer = other.path();
+        tool.click("LabelDataFolder");
+        QCOMPARE(tool.foldersAsked, (QStringList{tool.dataFolder(), tool.dataFolder()}));
+        QVERIFY(!QFile::exists(other.filePath(QStringLiteral("CustomMap.pack"))));
+        QCOMPARE(tool.battle.SelectedMap, QStringLiteral("Castle Siege"));
+
+        tool.click("LabelContinue");
+        tool.click("ImgNinja");
+        tool.click("ImageEnemy");
+        tool.click("ImgNinja");
+        tool.click("LabelFac");
+        tool.choose("ComboFaction1", QStringLiteral("oda"));
+        tool.choose("ComboFaction2", QStringLiteral("mori"));
+        QCOMPARE(generate(tool).left(5), QByteArray("<?xml"));
+        QVERIFY(QFile::exists(
+            other.filePath(QStringLiteral("Torivane/BattleXMLs/") + generation::BattleFileName)));
+        QVERIFY(!QFile::exists(battlePath(tool)));
+
+        tool.click("LabelReset");
+        tool.click("LabelDataFolder");
+        QCOMPARE(tool.foldersAsked.constLast(), other.path());
+    }
+
     // A cancelled dialog changes nothing.
     void cancelledDialogs() {
         UiHarness tool;
@@ -617,7 +651,7 @@ private Q_SLOTS:
             return names;
         };
         QCOMPARE(chain(), (QStringList{"ComboList", "LabelContinue", "LabelLastBattle",
-                                       "LabelOpenBattle", "LabelAbout"}));
+                                       "LabelOpenBattle", "LabelDataFolder", "LabelAbout"}));
         tool.click("LabelAbout");
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("ComboList"));
 

@@ -134,6 +134,10 @@ FormMain::FormMain(BattleModel& document, const WindowServices& services, Artwor
 
 void FormMain::load() {
     m_document.applyLoadDefaults(m_services.login.loginName());
+    removeCustomMap();
+}
+
+void FormMain::removeCustomMap() {
     // A custom map left behind by another tool would override the battle's map.
     const QString customMap =
         platform::joinPath(m_services.dataFolder, QStringLiteral("CustomMap.pack"));
@@ -198,6 +202,7 @@ void FormMain::connectHandlers() {
     connect(c.LabelLastBattle, &Button::clicked, this, &FormMain::lastBattleClicked);
     connect(c.LabelOpenBattle, &Button::clicked, this, &FormMain::openClicked);
     connect(c.LabelSaveBattle, &Button::clicked, this, &FormMain::saveClicked);
+    connect(c.LabelDataFolder, &Button::clicked, this, &FormMain::dataFolderClicked);
     for (const Side side : {Side::Player, Side::Enemy}) {
         ArmyList* list = listOf(side);
         connect(list, &ArmyList::removeRequested, this, [this, side](const QList<int>& rows) {
@@ -462,6 +467,20 @@ void FormMain::sidePictureClicked(Side side) {
 void FormMain::resetClicked() {
     m_document.reset();
     Q_EMIT resetRequested();
+}
+
+void FormMain::dataFolderClicked() {
+    if (!m_services.chooseDataFolder)
+        return;
+    const std::optional<QString> chosen = m_services.chooseDataFolder(m_services.dataFolder);
+    returnFromDialog();
+    if (!chosen || *chosen == m_services.dataFolder)
+        return;
+    // The battle stays as composed; what the tool reads and writes from now on is there. The
+    // new folder is freed of a stale custom map, as every folder the tool starts in is.
+    m_services.dataFolder = *chosen;
+    removeCustomMap();
+    Q_EMIT dataFolderChanged(*chosen);
 }
 
 void FormMain::aboutClicked() {

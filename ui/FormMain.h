@@ -12,6 +12,9 @@
 
 #include <QWidget>
 
+#include <functional>
+#include <optional>
+
 class QAction;
 
 namespace torivane::ui {
@@ -26,6 +29,9 @@ struct WindowServices {
     platform::RandomSource& random;
     platform::FileDialogs& dialogs;
     QString dataFolder;
+    // Asks the player for another data folder, starting at the one in use, and remembers it;
+    // nothing when the player cancels. Without it, the data folder cannot be changed.
+    std::function<std::optional<QString>(const QString& current)> chooseDataFolder = {};
 };
 
 // The tool's one window: the map, army and faction screens of the wizard on a fixed-size client
@@ -59,6 +65,8 @@ public:
 Q_SIGNALS:
     // The player asked to start over; the owner recreates the window.
     void resetRequested();
+    // The player chose another data folder, which the window now uses.
+    void dataFolderChanged(const QString& folder);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -102,6 +110,8 @@ private:
     void openClicked();
     void saveClicked();
     void resetClicked();
+    void dataFolderClicked();
+    void removeCustomMap();
     void keepLastBattle();
     void tell(const platform::Message& message);
 

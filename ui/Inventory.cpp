@@ -118,6 +118,9 @@ constexpr ControlRow Inventory[] = {
      false},
     {ControlId::LabelStrength, "LabelStrength", Kind::Label, Look::Heading, Small,
      "Your army fields 40 soldiers", 5280, 6780, 3855, 375, false},
+    {ControlId::LabelDataFolder, "LabelDataFolder", Kind::Button, Look::Button, Large,
+     "Data Folder\u2026", 120, 7200, 2415, 495, true, false,
+     "Choose the game's data folder, where Torivane installs the battle"},
 };
 
 constexpr int UnitPictureWidth = 990;
@@ -344,6 +347,7 @@ Controls createControls(QWidget& form, Artwork& artwork) {
     controls.LabelLastBattle = typed<Button>(controls, Id::LabelLastBattle);
     controls.LabelOpenBattle = typed<Button>(controls, Id::LabelOpenBattle);
     controls.LabelSaveBattle = typed<Button>(controls, Id::LabelSaveBattle);
+    controls.LabelDataFolder = typed<Button>(controls, Id::LabelDataFolder);
     controls.LabelFac = typed<Button>(controls, Id::LabelFac);
     controls.LabelNext = typed<Button>(controls, Id::LabelNext);
     controls.LabelDayNight = typed<Button>(controls, Id::LabelDayNight);
@@ -354,9 +358,9 @@ Controls createControls(QWidget& form, Artwork& artwork) {
     controls.ImageYou = typed<PictureButton>(controls, Id::ImageYou);
     controls.ImageEnemy = typed<PictureButton>(controls, Id::ImageEnemy);
     // Drop-downs and lists stay above labels, pictures and lines.
-    for (QWidget* above : std::initializer_list<QWidget*>{
-             controls.ComboFaction2, controls.ComboFaction1, controls.ListBad, controls.ComboList,
-             controls.ListGood})
+    for (QWidget* above :
+         std::initializer_list<QWidget*>{controls.ComboFaction2, controls.ComboFaction1,
+                                         controls.ListBad, controls.ComboList, controls.ListGood})
         above->raise();
     return controls;
 }

@@ -73,6 +73,7 @@ enum class ControlId {
     LabelSaveBattle,
     LabelMap,
     LabelStrength,
+    LabelDataFolder,
     Count
 };
 inline constexpr std::size_t ControlCount = static_cast<std::size_t>(ControlId::Count);
@@ -114,6 +115,7 @@ struct Controls {
     Button* LabelLastBattle = nullptr;
     Button* LabelOpenBattle = nullptr;
     Button* LabelSaveBattle = nullptr;
+    Button* LabelDataFolder = nullptr;
     Button* LabelFac = nullptr;
     Button* LabelNext = nullptr;
     Button* LabelDayNight = nullptr;

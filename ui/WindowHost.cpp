@@ -15,6 +15,9 @@ WindowHost::~WindowHost() {
 FormMain* WindowHost::createWindow() {
     auto* window = new FormMain(m_document, m_services, m_artwork);
     connect(window, &FormMain::resetRequested, this, &WindowHost::reset);
+    // A window made on a reset works in the data folder the player chose last.
+    connect(window, &FormMain::dataFolderChanged, this,
+            [this](const QString& folder) { m_services.dataFolder = folder; });
     window->placeOnScreen();
     window->show();
     window->activateWindow();

@@ -67,9 +67,12 @@ public:
 
     // Creates and shows the window, as the tool does at start, and opens the battle file.
     void start(const QString& battleFile = {}) {
-        host = std::make_unique<ui::WindowHost>(
-            document,
-            ui::WindowServices{messages, fileManager, login, random, dialogs, dataFolder()});
+        ui::WindowServices services{messages, fileManager, login, random, dialogs, dataFolder()};
+        services.chooseDataFolder = [this](const QString& current) {
+            foldersAsked << current;
+            return folderAnswer;
+        };
+        host = std::make_unique<ui::WindowHost>(document, services);
         host->start(battleFile);
         QVERIFY(QTest::qWaitForWindowExposed(form()));
     }
@@ -141,6 +144,9 @@ public:
     const setup::BattleSetup& battle = document.battle();
     RecordingMessages messages;
     ScriptedDialogs dialogs;
+    // The data folder dialog: where it started each time, and the answer it gives.
+    QStringList foldersAsked;
+    std::optional<QString> folderAnswer;
     RecordingFileManager fileManager;
     FixedLogin login;
     PortraitSequence random{{42, 7}};
