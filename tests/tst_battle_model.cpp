@@ -358,7 +358,8 @@ private Q_SLOTS:
         tool.click("LabelFac");
         tool.choose("ComboFaction1", QStringLiteral("oda"));
         tool.choose("ComboFaction2", QStringLiteral("mori"));
-        QCOMPARE(generate(tool).left(5), QByteArray("<?xml"));
+        tool.click("LabelNext");
+        QCOMPARE(tool.messages.shown.constLast(), Done);
         QVERIFY(QFile::exists(
             other.filePath(QStringLiteral("Torivane/BattleXMLs/") + generation::BattleFileName)));
         QVERIFY(!QFile::exists(battlePath(tool)));
