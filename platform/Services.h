@@ -22,6 +22,18 @@ public:
     virtual ~MessageBoxes() = default;
     // Returns once the player has closed the message.
     virtual void show(const Message& message) = 0;
+    // Asks a question with the buttons Yes and No; true when the player answered Yes. Closing
+    // the box answers No.
+    virtual bool ask(const Message& question) = 0;
+};
+
+class FolderDialog {
+public:
+    virtual ~FolderDialog() = default;
+    // Lets the player pick an existing folder, starting in `startFolder`; nothing when the
+    // player cancelled. The folder comes back as an absolute path.
+    virtual std::optional<QString> chooseFolder(const QString& title,
+                                                const QString& startFolder) = 0;
 };
 
 class FileManager {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FakeRandom.h"
+#include "Recorders.h"
 
 #include "BattleSetup.h"
 #include "FormMain.h"
@@ -18,12 +19,6 @@
 #include <memory>
 
 namespace torivane::tests {
-
-class RecordingMessages final : public platform::MessageBoxes {
-public:
-    void show(const platform::Message& message) override { shown.append(message); }
-    QList<platform::Message> shown;
-};
 
 class RecordingFileManager final : public platform::FileManager {
 public:
