@@ -365,7 +365,7 @@ void FormMain::aboutClicked() {
     m_services.messages.show(
         {QStringLiteral("Torivane by the Torivane developers\n\n"
                         "Version 1.4. Copyright (c) 2026 the Torivane developers. "
-                        "All rights reserved.\n\n"
+                        "Licensed under the GNU GPL, version 3 or later.\n\n"
                         "All artwork is drawn for Torivane; the game, its units and its names "
                         "belong to the game's maker."),
          QStringLiteral("About"), platform::MessageIcon::Information});
