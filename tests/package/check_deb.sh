@@ -28,6 +28,7 @@ done
 expected+=(
     "./usr/share/icons/hicolor/scalable/apps/$id.svg"
     ./usr/share/man/man1/torivane.1.gz
+    ./usr/share/lintian/overrides/torivane
     "./usr/share/metainfo/$id.metainfo.xml"
     "./usr/share/mime/packages/$id.xml"
 )
@@ -65,7 +66,7 @@ grep -qx 'MimeType=application/x-torivane-battle;' "$desktop" || fail "MimeType 
 mime="$root/mime"
 mkdir -p "$mime/packages"
 cp "$root/usr/share/mime/packages/$id.xml" "$mime/packages/"
-update-mime-database "$mime"
+update-mime-database "$mime" >/dev/null 2>&1 || fail "update-mime-database refused the MIME definition"
 grep -qx '50:application/x-torivane-battle:\*\.torivane' "$mime/globs2" ||
     fail "the MIME database does not map *.torivane: $(cat "$mime/globs2")"
 grep -qx 'application/x-torivane-battle application/json' "$mime/subclasses" ||
