@@ -24,7 +24,7 @@ QString quoted(const QString& path) {
 Message setUpQuestion(const QString& folder) {
     const auto entry = [](const QString& path, const char* what) {
         return QDir::toNativeSeparators(ToolFolderName + QLatin1Char('/') + path) +
-               QStringLiteral("   ") + QLatin1String(what) + QLatin1Char('\n');
+               QStringLiteral(": ") + QLatin1String(what) + QLatin1Char('\n');
     };
     const QString text =
         QStringLiteral("The folder %1 has no \"%2\" folder. In the game's data folder, "
