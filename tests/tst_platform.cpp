@@ -157,6 +157,13 @@ private Q_SLOTS:
         QVERIFY2(errors.endsWith(
                      QStringLiteral("The data folder \"%1\" does not exist.\n").arg(missing())),
                  qPrintable(errors));
+        // A battle file that is not there stops the tool before it looks for a data folder.
+        const auto [fileCode, fileOut, fileErrors] = run({missing()});
+        QCOMPARE(fileCode, 2);
+        QVERIFY(fileOut.isEmpty());
+        QVERIFY2(fileErrors.endsWith(
+                     QStringLiteral("The battle file \"%1\" does not exist.\n").arg(missing())),
+                 qPrintable(fileErrors));
 #endif
     }
 };
