@@ -77,6 +77,14 @@ std::optional<QString> chooseDataFolder(const QString& startFolder,
         }
         services.settings.setValue(RememberedKey, folder);
         services.settings.sync();
+        if (services.settings.status() != QSettings::NoError) {
+            // The folder is still used for this run; only the next start asks again.
+            services.messages.show(
+                {QStringLiteral("Torivane cannot remember the data folder for the next start: "
+                                "cannot write %1.")
+                     .arg(quoted(services.settings.fileName())),
+                 QStringLiteral("Error"), MessageIcon::Exclamation});
+        }
         return folder;
     }
 }

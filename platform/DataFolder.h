@@ -39,8 +39,9 @@ std::optional<QString> findDataFolder(const QString& optionFolder, const QString
 // Asks the player for the game's data folder with the folder dialog, starting in
 // `startFolder`. A folder without a "Torivane" folder gets a follow-up that says what belongs
 // there and offers to create "Torivane" and "Torivane/BattleXMLs"; answering No goes back to
-// the dialog. The chosen folder is remembered for the next start and returned (absolute,
-// cleaned). Nothing when the player cancelled the dialog; the remembered folder then stays.
+// the dialog. The chosen folder is remembered for the next start (a settings file that cannot
+// be written is reported) and returned, absolute and cleaned. Nothing when the player
+// cancelled the dialog; the remembered folder then stays.
 std::optional<QString> chooseDataFolder(const QString& startFolder,
                                         const DataFolderServices& services);
 

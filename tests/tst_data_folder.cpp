@@ -223,6 +223,24 @@ private Q_SLOTS:
         QCOMPARE(rememberedNow(), path(rememberedAfter));
     }
 
+    // Settings that cannot be saved do not stop the tool: the chosen folder is used, and the
+    // player learns why the next start will ask again.
+    void aChoiceThatCannotBeRememberedIsStillUsed() {
+        makeFolders(false);
+        ScriptedFolderDialog dialog;
+        dialog.answers.append(path(QStringLiteral("game")));
+        RecordingMessages messages;
+        // Under a file, where no settings file can be created.
+        const QString unwritable = path(QStringLiteral("blocked/Torivane/settings.ini"));
+        QSettings settings(unwritable, QSettings::IniFormat);
+        QCOMPARE(findDataFolder({}, path(QStringLiteral("exe")), {settings, dialog, messages}),
+                 std::optional(path(QStringLiteral("game"))));
+        QCOMPARE(messages.shown.size(), 1);
+        QCOMPARE(messages.shown.constFirst().title, QStringLiteral("Error"));
+        QVERIFY2(messages.shown.constFirst().text.contains(QDir::toNativeSeparators(unwritable)),
+                 qPrintable(messages.shown.constFirst().text));
+    }
+
     // A path typed with a trailing separator or a "." comes back in its plain form.
     void theChosenFolderIsCleaned() {
         makeFolders(false);
