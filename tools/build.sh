@@ -109,7 +109,8 @@ deb)
 
     echo "== lintian"
     lintian --fail-on error,warning --display-info "$stage/torivane_${package_version}_${arch}.changes"
-    echo "(overridden, each with its reason: $(grep -v '^#' "$root/debian/torivane.lintian-overrides" | tr '\n' ' '))"
+    echo "Overridden, each with its reason (debian/torivane.lintian-overrides):"
+    sed 's/^/    /' "$root/debian/torivane.lintian-overrides"
     unpacked="$stage/unpacked"
     dpkg-deb -x "$root/dist/$deb" "$unpacked"
     echo "== desktop-file-validate"
