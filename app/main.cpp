@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "DataFolder.h"
 #include "DesktopServices.h"
 #include "FontWarmUp.h"
 #include "RandomSource.h"
@@ -6,6 +7,7 @@
 #include "WindowHost.h"
 
 #include <QApplication>
+#include <QSettings>
 
 #include <memory>
 
@@ -13,6 +15,11 @@ int main(int argc, char* argv[]) {
     using torivane::platform::StartRequest;
     QApplication::setApplicationName(QStringLiteral("Torivane"));
     QApplication::setApplicationVersion(QStringLiteral(TORIVANE_VERSION));
+    // Where QSettings keeps the remembered data folder: ~/.config/Torivane/Torivane.conf, or
+    // HKEY_CURRENT_USER\Software\Torivane\Torivane on Windows.
+    QApplication::setOrganizationName(QStringLiteral("Torivane"));
+    // Ties the window to the desktop entry, for its icon and name in task bars.
+    QGuiApplication::setDesktopFileName(QStringLiteral(TORIVANE_APP_ID));
 #ifdef Q_OS_WIN
     // A windowed Windows program answers the command line in message boxes, and Windows passes
     // the arguments as wide text, which only the application object reads.
@@ -35,17 +42,27 @@ int main(int argc, char* argv[]) {
     torivane::platform::FontWarmUp fonts;
     if (!app)
         app = std::make_unique<QApplication>(argc, argv);
-    const QString dataFolder =
-        request.dataFolder.isEmpty() ? torivane::platform::executableFolder() : request.dataFolder;
     fonts.finish();
-    torivane::ui::BattleModel battle;
     torivane::platform::QtMessageBoxes messages;
+    torivane::platform::QtFolderDialog folderDialog;
+    QSettings settings;
+    const torivane::platform::DataFolderServices folders{settings, folderDialog, messages};
+    const std::optional<QString> dataFolder = torivane::platform::findDataFolder(
+        request.dataFolder, torivane::platform::executableFolder(), folders);
+    if (!dataFolder)
+        return 0; // the player cancelled the choice of the data folder
+
+    torivane::ui::BattleModel battle;
     torivane::platform::QtFileDialogs dialogs;
     torivane::platform::DesktopFileManager fileManager;
     torivane::platform::SystemLoginName login;
     torivane::platform::ClockSeededRandom random;
-    torivane::ui::WindowHost host(battle,
-                                  {messages, fileManager, login, random, dialogs, dataFolder});
-    host.start();
+    torivane::ui::WindowServices services{messages, fileManager, login, random, dialogs,
+                                          *dataFolder};
+    services.chooseDataFolder = [&folders](const QString& current) {
+        return torivane::platform::chooseDataFolder(current, folders);
+    };
+    torivane::ui::WindowHost host(battle, services);
+    host.start(request.battleFile);
     return QApplication::exec();
 }

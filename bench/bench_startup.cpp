@@ -34,6 +34,7 @@ namespace {
 class NoMessages final : public torivane::platform::MessageBoxes {
 public:
     void show(const torivane::platform::Message&) override {}
+    bool ask(const torivane::platform::Message&) override { return false; }
 };
 
 class NoFileManager final : public torivane::platform::FileManager {

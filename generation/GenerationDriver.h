@@ -3,6 +3,7 @@
 #include "Snapshot.h"
 
 #include "BattleSetup.h"
+#include "DataFolder.h"
 #include "RandomSource.h"
 #include "Services.h"
 
@@ -23,8 +24,8 @@ struct GenerationServices {
     platform::RandomSource& random;
 };
 
-inline const QString ToolFolderName = QStringLiteral("Torivane");
-inline const QString OutputFolderName = QStringLiteral("BattleXMLs");
+using platform::OutputFolderName;
+using platform::ToolFolderName;
 // The templates of the time of day, in the tool's folder; the generation installs one of them
 // into the data folder.
 inline const QString DayArchive = QStringLiteral("DayTime.pack");

@@ -14,15 +14,16 @@ struct StartRequest {
         Refuse,      // show `text` as an error and stop with a failure
     };
     Action action = Action::Run;
-    QString dataFolder; // empty: the folder that holds the executable
+    QString dataFolder; // empty: none given, the tool looks for it (see findDataFolder)
     QString text;
+    QString battleFile; // empty: none given; otherwise absolute and cleaned
 };
 
 // Reads the tool's command line (`arguments` with the program's name first):
-//   --help, --version, --data-folder DIR.
-// Without --data-folder the data folder is the executable's own, where the tool is installed.
-// A DIR that is not an existing folder is refused with a message that names it. Needs no
-// application object, so that a terminal without a display can still ask for help.
+//   --help, --version, --data-folder DIR, and at most one FILE, a battle file to open.
+// A DIR that is not an existing folder, or a FILE that is not an existing file, is refused
+// with a message that names it and says why. Needs no application object, so that a terminal
+// without a display can still ask for help.
 StartRequest parseCommandLine(const QStringList& arguments);
 
 } // namespace torivane::platform

@@ -7,10 +7,10 @@
 
 #ifdef Q_OS_WIN
 #include <windows.h>
-#else
+#endif
+
 #include <filesystem>
 #include <system_error>
-#endif
 
 namespace torivane::platform {
 
@@ -135,6 +135,15 @@ Result copyReplacing(const QString& from, const QString& to) {
                                source.errorString());
     }
     return renameOver(tempPath, to);
+}
+
+Result createFolders(const QString& path) {
+    std::error_code ec;
+    std::filesystem::create_directories(QFileInfo(path).filesystemAbsoluteFilePath(), ec);
+    if (ec)
+        return Result::failure(
+            failureText("Cannot create the folder", path, QString::fromLocal8Bit(ec.message())));
+    return Result::success();
 }
 
 } // namespace torivane::platform

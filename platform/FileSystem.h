@@ -31,4 +31,7 @@ Result replaceFile(const QString& from, const QString& to);
 // Copies `from` over `to`, replacing any file there, as a whole.
 Result copyReplacing(const QString& from, const QString& to);
 
+// Creates the folder and any missing folders above it; one that exists already is fine.
+Result createFolders(const QString& path);
+
 } // namespace torivane::platform

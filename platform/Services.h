@@ -25,6 +25,9 @@ public:
     virtual ~MessageBoxes() = default;
     // Returns once the player has closed the message.
     virtual void show(const Message& message) = 0;
+    // Asks a question with the buttons Yes and No; true when the player answered Yes. Closing
+    // the box answers No.
+    virtual bool ask(const Message& question) = 0;
     // The window the messages belong to: they show over it and block it while they are open.
     virtual void setOwner(QWidget* window) { (void)window; }
 };
@@ -48,6 +51,15 @@ public:
     virtual std::optional<QString> openFileName(const FileQuestion& question) = 0;
     // The window the dialogs belong to.
     virtual void setOwner(QWidget* window) { (void)window; }
+};
+
+class FolderDialog {
+public:
+    virtual ~FolderDialog() = default;
+    // Lets the player pick an existing folder, starting in `startFolder`; nothing when the
+    // player cancelled. The folder comes back as an absolute path.
+    virtual std::optional<QString> chooseFolder(const QString& title,
+                                                const QString& startFolder) = 0;
 };
 
 class FileManager {

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -20,48 +21,74 @@ class TestPlatform : public QObject {
 
     QString existing() const { return QDir::cleanPath(m_folder.path()); }
     QString missing() const { return m_folder.filePath(QStringLiteral("no such folder")); }
+    // A battle file in a folder of its own, made by initTestCase.
+    QString battle() const { return m_folder.filePath(QStringLiteral("Battles/Gifu.torivane")); }
 
 private Q_SLOTS:
     void initTestCase() {
         QCoreApplication::setApplicationName(QStringLiteral("Torivane"));
         QCoreApplication::setApplicationVersion(QStringLiteral(TORIVANE_VERSION));
+        QVERIFY(QDir(m_folder.path()).mkpath(QStringLiteral("Battles")));
+        QFile file(battle());
+        QVERIFY(file.open(QIODevice::WriteOnly));
     }
 
     void parse_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<Action>("action");
         QTest::addColumn<QString>("dataFolder");
+        QTest::addColumn<QString>("battleFile");
         QTest::addColumn<QString>("textContains");
         const QString tool = QStringLiteral("torivane");
-        QTest::newRow("nothing: the executable's folder")
-            << QStringList{tool} << Action::Run << QString() << QString();
-        QTest::newRow("a data folder")
-            << QStringList{tool, QStringLiteral("--data-folder"), existing()} << Action::Run
-            << existing() << QString();
+        const QString dataFolder = QStringLiteral("--data-folder");
+        QTest::newRow("nothing: the tool looks for the data folder")
+            << QStringList{tool} << Action::Run << QString() << QString() << QString();
+        QTest::newRow("a data folder") << QStringList{tool, dataFolder, existing()} << Action::Run
+                                       << existing() << QString() << QString();
         QTest::newRow("a data folder with =")
-            << QStringList{tool, QStringLiteral("--data-folder=") + existing()} << Action::Run
-            << existing() << QString();
+            << QStringList{tool, dataFolder + QLatin1Char('=') + existing()} << Action::Run
+            << existing() << QString() << QString();
         QTest::newRow("a data folder that does not exist")
-            << QStringList{tool, QStringLiteral("--data-folder"), missing()} << Action::Refuse
-            << QString() << QDir::toNativeSeparators(missing());
+            << QStringList{tool, dataFolder, missing()} << Action::Refuse << QString() << QString()
+            << QStringLiteral("The data folder \"%1\" does not exist.")
+                   .arg(QDir::toNativeSeparators(missing()));
         QTest::newRow("a file instead of a folder")
-            << QStringList{tool, QStringLiteral("--data-folder"),
-                           QCoreApplication::applicationFilePath()}
-            << Action::Refuse << QString()
-            << QDir::toNativeSeparators(QCoreApplication::applicationFilePath());
+            << QStringList{tool, dataFolder, battle()} << Action::Refuse << QString() << QString()
+            << QStringLiteral("The data folder \"%1\" is not a folder.")
+                   .arg(QDir::toNativeSeparators(battle()));
         QTest::newRow("no folder after the option")
-            << QStringList{tool, QStringLiteral("--data-folder")} << Action::Refuse << QString()
+            << QStringList{tool, dataFolder} << Action::Refuse << QString() << QString()
             << QStringLiteral("data-folder");
         QTest::newRow("an unknown option")
             << QStringList{tool, QStringLiteral("--colour")} << Action::Refuse << QString()
-            << QStringLiteral("colour");
-        QTest::newRow("a stray argument")
-            << QStringList{tool, QStringLiteral("battle.xml")} << Action::Refuse << QString()
-            << QStringLiteral("battle.xml");
+            << QString() << QStringLiteral("colour");
+        QTest::newRow("a battle file")
+            << QStringList{tool, battle()} << Action::Run << QString() << battle() << QString();
+        QTest::newRow("a battle file and a data folder")
+            << QStringList{tool, battle(), dataFolder, existing()} << Action::Run << existing()
+            << battle() << QString();
+        QTest::newRow("a battle file named the long way round")
+            << QStringList{tool,
+                           existing() + QStringLiteral("/./Battles/../Battles//Gifu.torivane")}
+            << Action::Run << QString() << battle() << QString();
+        QTest::newRow("a battle file that does not exist")
+            << QStringList{tool, missing()} << Action::Refuse << QString() << QString()
+            << QStringLiteral("The battle file \"%1\" does not exist.")
+                   .arg(QDir::toNativeSeparators(missing()));
+        QTest::newRow("a folder instead of a battle file")
+            << QStringList{tool, existing()} << Action::Refuse << QString() << QString()
+            << QStringLiteral("The battle file \"%1\" is not a file.")
+                   .arg(QDir::toNativeSeparators(existing()));
+        QTest::newRow("two battle files")
+            << QStringList{tool, battle(), battle()} << Action::Refuse << QString() << QString()
+            << QStringLiteral("only one battle file");
         QTest::newRow("help") << QStringList{tool, QStringLiteral("--help")} << Action::ShowHelp
-                              << QString() << QStringLiteral("--data-folder <DIR>");
+                              << QString() << QString() << QStringLiteral("--data-folder <DIR>");
+        QTest::newRow("help names the battle file")
+            << QStringList{tool, QStringLiteral("--help")} << Action::ShowHelp << QString()
+            << QString() << QStringLiteral("[options] [FILE]");
         QTest::newRow("version") << QStringList{tool, QStringLiteral("--version")}
-                                 << Action::ShowVersion << QString()
+                                 << Action::ShowVersion << QString() << QString()
                                  << QStringLiteral("Torivane " TORIVANE_VERSION);
     }
 
@@ -69,10 +96,12 @@ private Q_SLOTS:
         QFETCH(QStringList, arguments);
         QFETCH(Action, action);
         QFETCH(QString, dataFolder);
+        QFETCH(QString, battleFile);
         QFETCH(QString, textContains);
         const StartRequest request = parseCommandLine(arguments);
         QCOMPARE(request.action, action);
         QCOMPARE(request.dataFolder, dataFolder);
+        QCOMPARE(request.battleFile, battleFile);
         QVERIFY2(request.text.contains(textContains), qPrintable(request.text));
     }
 
@@ -128,6 +157,13 @@ private Q_SLOTS:
         QVERIFY2(errors.endsWith(
                      QStringLiteral("The data folder \"%1\" does not exist.\n").arg(missing())),
                  qPrintable(errors));
+        // A battle file that is not there stops the tool before it looks for a data folder.
+        const auto [fileCode, fileOut, fileErrors] = run({missing()});
+        QCOMPARE(fileCode, 2);
+        QVERIFY(fileOut.isEmpty());
+        QVERIFY2(fileErrors.endsWith(
+                     QStringLiteral("The battle file \"%1\" does not exist.\n").arg(missing())),
+                 qPrintable(fileErrors));
 #endif
     }
 };

@@ -7,6 +7,10 @@
 #                         the Windows release: a static Qt for MinGW-w64 built once into
 #                         ~/.cache/torivane, torivane.exe cross-built against it, every test
 #                         run under Wine, and dist/torivane-<version>-windows-x64.zip
+#   tools/build.sh deb    the Debian package dist/torivane_<version>-1_amd64.deb, built with
+#                         dpkg-buildpackage from a release build (the tests run on it), then
+#                         checked by lintian, desktop-file-validate and appstreamcli and
+#                         unpacked into a throwaway root by tests/package/check_deb.sh
 set -euo pipefail
 
 mode=${1:-test}
@@ -22,6 +26,9 @@ if [ "$mode" = run ]; then
 fi
 if [ "$mode" = windows ]; then
     packages+=(g++-mingw-w64-x86-64-posix wine wine64 xvfb xauth zip dpkg-dev)
+fi
+if [ "$mode" = deb ]; then
+    packages+=(debhelper dpkg-dev lintian desktop-file-utils appstream shared-mime-info)
 fi
 
 as_root() {
@@ -78,8 +85,48 @@ run)
 windows)
     exec "$root/tools/windows/build-release.sh"
     ;;
+deb)
+    version=$(sed -n 's/^project(Torivane VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
+    package_version=$(cd "$root" && dpkg-parsechangelog -S Version)
+    if [ "${package_version%-*}" != "$version" ]; then
+        echo "debian/changelog is at $package_version, CMakeLists.txt at $version" >&2
+        exit 1
+    fi
+    arch=$(dpkg --print-architecture)
+    # dpkg-buildpackage builds in the source tree and writes beside it, so it works on a copy
+    # of the files git knows (committed or not) in build-deb/.
+    stage="$root/build-deb"
+    rm -rf "$stage"
+    mkdir -p "$stage/torivane-$version"
+    (cd "$root" && git ls-files -z --cached --others --exclude-standard |
+        while IFS= read -r -d '' f; do [ -e "$f" ] && printf '%s\0' "$f"; done |
+        tar --null -T - -cf -) | tar -xf - -C "$stage/torivane-$version"
+    (cd "$stage/torivane-$version" &&
+        DEB_BUILD_OPTIONS="parallel=$jobs" dpkg-buildpackage -b -us -uc)
+    deb="torivane_${package_version}_${arch}.deb"
+    mkdir -p "$root/dist"
+    cp "$stage/$deb" "$root/dist/$deb"
+
+    echo "== lintian"
+    lintian --fail-on error,warning --display-info "$stage/torivane_${package_version}_${arch}.changes"
+    echo "Overridden, each with its reason (debian/torivane.lintian-overrides):"
+    sed 's/^/    /' "$root/debian/torivane.lintian-overrides"
+    unpacked="$stage/unpacked"
+    dpkg-deb -x "$root/dist/$deb" "$unpacked"
+    echo "== desktop-file-validate"
+    validation=$(desktop-file-validate "$unpacked"/usr/share/applications/*.desktop 2>&1)
+    if [ -n "$validation" ]; then
+        echo "$validation" >&2
+        exit 1
+    fi
+    echo "== appstreamcli validate --no-net"
+    appstreamcli validate --no-net --strict "$unpacked"/usr/share/metainfo/*.metainfo.xml
+    echo "== tests/package/check_deb.sh"
+    "$root/tests/package/check_deb.sh" "$root/dist/$deb"
+    echo "Built dist/$deb ($(du -k "$root/dist/$deb" | cut -f1) kB)"
+    ;;
 *)
-    echo "usage: $0 run|test|asan|windows" >&2
+    echo "usage: $0 run|test|asan|windows|deb" >&2
     exit 2
     ;;
 esac

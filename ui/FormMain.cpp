@@ -86,6 +86,12 @@ void FormMain::Messages::show(const Message& message) {
     m_form.returnFromDialog();
 }
 
+bool FormMain::Messages::ask(const Message& question) {
+    const bool yes = m_shown.ask(question);
+    m_form.returnFromDialog();
+    return yes;
+}
+
 FormMain::FormMain(BattleModel& document, const WindowServices& services, Artwork& artwork,
                    QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -486,7 +492,7 @@ void FormMain::dataFolderClicked() {
 void FormMain::aboutClicked() {
     tell({QStringLiteral("Torivane by the Torivane developers\n\n"
                          "Version 1.4. Copyright (c) 2026 the Torivane developers. "
-                         "All rights reserved.\n\n"
+                         "Licensed under the GNU GPL, version 3 or later.\n\n"
                          "All artwork is drawn for Torivane; the game, its units and its names "
                          "belong to the game's maker."),
           QStringLiteral("About"), MessageIcon::Information});

@@ -82,6 +82,7 @@ private:
             : m_form(form)
             , m_shown(shown) {}
         void show(const platform::Message& message) override;
+        bool ask(const platform::Message& question) override;
 
     private:
         FormMain& m_form;

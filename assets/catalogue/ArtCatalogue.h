@@ -25,6 +25,9 @@ inline constexpr Picture Icon{"icon", 256, 256};
 // the small ones stay sharp; the Windows executable's icon file adds a large one for Explorer.
 inline constexpr std::array<int, 6> WindowIconSizes{16, 20, 24, 32, 48, 64};
 inline constexpr std::array<int, 7> ExecutableIconSizes{16, 20, 24, 32, 48, 64, 256};
+// A Linux desktop finds the icon in the hicolor theme at these sizes, as PNG, beside the SVG
+// itself as the scalable one (hicolor/<size>x<size>/apps/<application id>.png).
+inline constexpr std::array<int, 8> DesktopIconSizes{16, 24, 32, 48, 64, 128, 256, 512};
 
 constexpr Picture pictureOf(const setup::UnitType& unit) {
     return {unit.Art, unit.ArtWidth, unit.ArtHeight};

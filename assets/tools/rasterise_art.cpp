@@ -3,9 +3,10 @@
 //   torivane_rasterise_art SVG_FOLDER OUTPUT_FOLDER
 // For every picture of the art catalogue it writes 1x/<Art>.pixels at the picture's own size
 // and 2x/<Art>.pixels at twice that size (the raw pixel format of ArtPixels.h); for the icon
-// also icons/icon-<size>.pixels for each window icon size and torivane.ico for the Windows
-// executable; and art.qrc, which lists the images under ":/art/" to be compiled in
-// uncompressed.
+// also icons/icon-<size>.pixels for each window icon size, torivane.ico for the Windows
+// executable, and the hicolor icon theme's folders for a Linux desktop (PNG at each desktop
+// icon size and the SVG as the scalable icon, named by the application id); and art.qrc,
+// which lists the images under ":/art/" to be compiled in uncompressed.
 // A missing or invalid SVG, one that Qt warns about, or one whose size is not the
 // catalogue's, fails the build.
 #include "ArtCatalogue.h"
@@ -128,6 +129,21 @@ QByteArray icoFile(const std::vector<std::pair<int, QByteArray>>& images) {
     return out;
 }
 
+// The icon in the hicolor theme: hicolor/<size>x<size>/apps/<id>.png, and the SVG itself as
+// hicolor/scalable/apps/<id>.svg.
+void saveDesktopIcons(QSvgRenderer& svg, const QString& source, const QDir& output) {
+    const QString id = QStringLiteral(TORIVANE_APP_ID);
+    for (const int side : torivane::assets::DesktopIconSizes) {
+        const QImage image = draw(svg, QSize(side, side)).convertToFormat(QImage::Format_ARGB32);
+        save(output.filePath(QStringLiteral("hicolor/%1x%1/apps/%2.png").arg(side).arg(id)),
+             png(image));
+    }
+    QFile file(source);
+    if (!file.open(QIODevice::ReadOnly))
+        fail(QStringLiteral("cannot read %1: %2").arg(source, file.errorString()));
+    save(output.filePath(QStringLiteral("hicolor/scalable/apps/%1.svg").arg(id)), file.readAll());
+}
+
 // Qt warns about SVG it cannot draw; the art must draw without a single warning.
 void failOnWarning(QtMsgType type, const QMessageLogContext&, const QString& message) {
     if (type != QtDebugMsg && type != QtInfoMsg)
@@ -180,6 +196,7 @@ int main(int argc, char* argv[]) {
                 resources << name;
             }
             save(output.filePath(QStringLiteral("torivane.ico")), icoFile(icons));
+            saveDesktopIcons(svg, source, output);
         }
     }
 

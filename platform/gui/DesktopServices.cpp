@@ -2,47 +2,112 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QUrl>
 
 #include <cstdio>
 
+#ifndef Q_OS_WIN
+#include <unistd.h>
+#endif
+
 namespace torivane::platform {
+
+namespace {
+
+QMessageBox::Icon boxIcon(MessageIcon icon) {
+    switch (icon) {
+    case MessageIcon::Exclamation:
+        return QMessageBox::Warning;
+    case MessageIcon::Information:
+        return QMessageBox::Information;
+    case MessageIcon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+#ifndef Q_OS_WIN
+// A menu or a desktop shortcut starts the tool with neither end on a terminal; a player who
+// reads its output has at least one of them there.
+bool startedFromTerminal() {
+    return ::isatty(STDIN_FILENO) || ::isatty(STDERR_FILENO);
+}
+
+bool displayAvailable() {
+    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+#endif
+
+void showAtStart(const Message& message) {
+    if (QCoreApplication::instance()) {
+        QtMessageBoxes().show(message);
+        return;
+    }
+    int argc = 1;
+    char name[] = "torivane";
+    char* argv[] = {name, nullptr};
+    const QApplication app(argc, argv);
+    QtMessageBoxes().show(message);
+}
+
+} // namespace
 
 void QtMessageBoxes::setOwner(QWidget* window) {
     m_owner = window;
 }
 
+// The tool's window while it shows, else the window that is active.
+QWidget* QtMessageBoxes::owner() const {
+    return m_owner && m_owner->isVisible() ? m_owner.data() : QApplication::activeWindow();
+}
+
 void QtMessageBoxes::show(const Message& message) {
-    QWidget* owner =
-        m_owner && m_owner->isVisible() ? m_owner.data() : QApplication::activeWindow();
-    QMessageBox box(owner);
-    box.setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
+    QMessageBox box(owner());
+    box.setWindowModality(box.parentWidget() ? Qt::WindowModal : Qt::ApplicationModal);
     box.setWindowTitle(message.title);
     box.setText(message.text);
     box.setStandardButtons(QMessageBox::Ok);
-    switch (message.icon) {
-    case MessageIcon::None:
-        box.setIcon(QMessageBox::NoIcon);
-        break;
-    case MessageIcon::Exclamation:
-        box.setIcon(QMessageBox::Warning);
-        break;
-    case MessageIcon::Information:
-        box.setIcon(QMessageBox::Information);
-        break;
-    }
+    box.setIcon(boxIcon(message.icon));
     box.exec();
 }
 
+bool QtMessageBoxes::ask(const Message& question) {
+    QMessageBox box(owner());
+    box.setWindowModality(box.parentWidget() ? Qt::WindowModal : Qt::ApplicationModal);
+    box.setWindowTitle(question.title);
+    box.setText(question.text);
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
+    box.setIcon(boxIcon(question.icon));
+    return box.exec() == QMessageBox::Yes;
+}
+
+std::optional<QString> QtFolderDialog::chooseFolder(const QString& title,
+                                                    const QString& startFolder) {
+    const QString folder =
+        QFileDialog::getExistingDirectory(QApplication::activeWindow(), title, startFolder);
+    if (folder.isEmpty())
+        return std::nullopt;
+    return QDir::cleanPath(folder);
+}
+
 void reportAtStart(const QString& text, bool isError) {
+    const Message message{text, isError ? QStringLiteral("Error") : QStringLiteral("Torivane"),
+                          isError ? MessageIcon::Exclamation : MessageIcon::Information};
 #ifdef Q_OS_WIN
-    QtMessageBoxes().show({text, isError ? QStringLiteral("Error") : QStringLiteral("Torivane"),
-                           isError ? MessageIcon::Exclamation : MessageIcon::Information});
+    showAtStart(message);
 #else
     const QByteArray bytes = text.toLocal8Bit() + (text.endsWith(QLatin1Char('\n')) ? "" : "\n");
     std::fputs(bytes.constData(), isError ? stderr : stdout);
+    if (isError && !startedFromTerminal() && displayAvailable()) {
+        std::fflush(stderr);
+        showAtStart(message);
+    }
 #endif
 }
 

@@ -12,9 +12,12 @@ namespace torivane::platform {
 class QtMessageBoxes final : public MessageBoxes {
 public:
     void show(const Message& message) override;
+    bool ask(const Message& question) override;
     void setOwner(QWidget* window) override;
 
 private:
+    QWidget* owner() const;
+
     QPointer<QWidget> m_owner;
 };
 
@@ -32,6 +35,13 @@ private:
     QPointer<QWidget> m_owner;
 };
 
+// The platform's standard folder dialog, modal to the window that is active; a full path
+// typed into it is accepted.
+class QtFolderDialog final : public FolderDialog {
+public:
+    std::optional<QString> chooseFolder(const QString& title, const QString& startFolder) override;
+};
+
 // Opens folders through the desktop's handler for file URLs; no command line is assembled.
 class DesktopFileManager final : public FileManager {
 public:
@@ -40,7 +50,9 @@ public:
 
 // Tells the player what the command line asked for before any window exists: help, the
 // version, or why the tool cannot start. On Windows, where a windowed program has no console,
-// in a message box; elsewhere on the standard output, or the standard error for a refusal.
+// in a message box. Elsewhere on the standard output, or the standard error for a refusal; a
+// refusal is also shown in a message box when the tool was not started from a terminal (from
+// a menu or a desktop shortcut) and a display is there to show it on.
 void reportAtStart(const QString& text, bool isError);
 
 } // namespace torivane::platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FakeRandom.h"
+#include "Recorders.h"
 
 #include "ArmyListModel.h"
 #include "BattleModel.h"
@@ -21,12 +22,6 @@
 #include <memory>
 
 namespace torivane::tests {
-
-class RecordingMessages final : public platform::MessageBoxes {
-public:
-    void show(const platform::Message& message) override { shown.append(message); }
-    QList<platform::Message> shown;
-};
 
 class RecordingFileManager final : public platform::FileManager {
 public:

@@ -5,7 +5,7 @@
 #   3. Torivane and its tests cross-built with warnings as errors, every test run under Wine
 #      on a virtual X display;
 #   4. dist/torivane-<version>-windows-x64.zip: torivane.exe, the players' guide, the licence
-#      texts and the source of this release.
+#      texts (Torivane's own and those of what it links) and the source of this release.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -55,7 +55,8 @@ trap 'rm -rf "$stage"' EXIT
 x86_64-w64-mingw32-strip -o "$stage/torivane.exe" "$exe"
 sed -e "s/@VERSION@/$version/g" -e "s/@QT_VERSION@/$qt_version/g" \
     "$root/tools/windows/README-players.txt" | sed 's/$/\r/' >"$stage/README.txt"
-mkdir -p "$stage/LICENSES/Qt" "$stage/LICENSES/MinGW-w64"
+mkdir -p "$stage/LICENSES/Torivane" "$stage/LICENSES/Qt" "$stage/LICENSES/MinGW-w64"
+sed 's/$/\r/' "$root/LICENSE" >"$stage/LICENSES/Torivane/LICENSE.txt"
 cp -r "$qt/licenses/." "$stage/LICENSES/Qt/"
 cp /usr/share/doc/mingw-w64-common/copyright "$stage/LICENSES/MinGW-w64/mingw-w64.txt"
 cp /usr/share/doc/gcc-mingw-w64-base/copyright "$stage/LICENSES/MinGW-w64/gcc-runtime.txt"
