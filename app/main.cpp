@@ -57,8 +57,8 @@ int main(int argc, char* argv[]) {
     torivane::platform::DesktopFileManager fileManager;
     torivane::platform::SystemLoginName login;
     torivane::platform::ClockSeededRandom random;
-    torivane::ui::WindowServices services{messages, fileManager, login, random, dialogs,
-                                          *dataFolder};
+    torivane::ui::WindowServices services{messages, fileManager, login,
+                                          random,   dialogs,     *dataFolder};
     services.chooseDataFolder = [&folders](const QString& current) {
         return torivane::platform::chooseDataFolder(current, folders);
     };
