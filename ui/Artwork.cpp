@@ -41,16 +41,44 @@ QImage Artwork::fromPixels(const uchar* data, qint64 size) {
     return reinterpret_cast<quintptr>(pixels) % 4 == 0 ? wrapped : wrapped.copy();
 }
 
-QImage Artwork::image(std::string_view art, qreal devicePixelRatio) {
-    const int scale = devicePixelRatio > 1.0 ? 2 : 1;
+QImage Artwork::drawing(std::string_view art, int scale) {
     const QString path = resourcePath(art, scale);
-    auto it = m_images.constFind(path);
-    if (it == m_images.constEnd()) {
+    auto it = m_drawings.constFind(path);
+    if (it == m_drawings.constEnd()) {
         QImage loaded = load(path);
         loaded.setDevicePixelRatio(scale);
-        it = m_images.insert(path, loaded);
+        it = m_drawings.insert(path, loaded);
     }
     return it.value();
+}
+
+QImage Artwork::image(std::string_view art, qreal devicePixelRatio) {
+    const QImage own = drawing(art, 1);
+    if (own.isNull())
+        return {};
+    return image(art, own.size(), devicePixelRatio);
+}
+
+QImage Artwork::image(std::string_view art, QSize size, qreal devicePixelRatio) {
+    const QSize pixels = (QSizeF(size) * devicePixelRatio).toSize();
+    QImage source = drawing(art, 1);
+    if (source.isNull() || pixels.isEmpty())
+        return {};
+    // The drawing at 200 % serves every screen above 100 % and every larger size.
+    if (pixels.width() > source.width() || pixels.height() > source.height())
+        source = drawing(art, 2);
+    if (source.size() == pixels && source.devicePixelRatio() == devicePixelRatio)
+        return source;
+
+    const QString key = QString::fromUtf8(art.data(), static_cast<qsizetype>(art.size())) +
+                        QStringLiteral("@%1x%2").arg(size.width()).arg(size.height());
+    auto it = m_scaled.find(key);
+    if (it == m_scaled.end() || it->ratio != devicePixelRatio) {
+        QImage scaled = source.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        scaled.setDevicePixelRatio(devicePixelRatio);
+        it = m_scaled.insert(key, {devicePixelRatio, scaled});
+    }
+    return it->image;
 }
 
 } // namespace torivane::ui

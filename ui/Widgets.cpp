@@ -200,27 +200,16 @@ bool PictureLabel::hasBorder() const {
 
 void PictureLabel::paintEvent(QPaintEvent* event) {
     QLabel::paintEvent(event);
+    const QRect area = contentsRect();
+    // The artwork hands out the image made for this size and scale: drawn pixel for pixel.
     const qreal ratio = devicePixelRatioF();
-    const QImage image = m_artwork.image(m_art, ratio);
+    const QImage image = m_fit == Fit::Unscaled ? m_artwork.image(m_art, ratio)
+                                                : m_artwork.image(m_art, area.size(), ratio);
     if (image.isNull())
         return;
     QPainter painter(this);
-    const QRect area = contentsRect();
     painter.setClipRect(area);
-    // Drawn pixel for pixel: the image is scaled once when the size or the scale changes.
-    const QSizeF target =
-        m_fit == Fit::Unscaled ? image.deviceIndependentSize() : QSizeF(area.size());
-    const QSize pixels = (target * ratio).toSize();
-    if (image.size() == pixels) {
-        painter.drawImage(area.topLeft(), image);
-        paintFocusMark(painter);
-        return;
-    }
-    if (m_scaled.size() != pixels || m_scaled.devicePixelRatio() != ratio) {
-        m_scaled = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        m_scaled.setDevicePixelRatio(ratio);
-    }
-    painter.drawImage(area.topLeft(), m_scaled);
+    painter.drawImage(area.topLeft(), image);
     paintFocusMark(painter);
 }
 

@@ -3,7 +3,6 @@
 #include "Artwork.h"
 
 #include <QColor>
-#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QString>
@@ -79,8 +78,9 @@ private:
     QAction* m_removeAll;
 };
 
-// A clickable picture of the artwork, drawn from the image that suits the screen's scale.
-// Unscaled pictures keep the image's own size; stretched ones fill the control.
+// A clickable picture of the artwork, drawn from the image that the artwork makes for the
+// screen's scale. Unscaled pictures keep the picture's own size; stretched ones fill the
+// control inside its border.
 class PictureLabel : public ClickableLabel {
     Q_OBJECT
 
@@ -102,8 +102,6 @@ private:
     Artwork& m_artwork;
     std::string_view m_art;
     Fit m_fit;
-    // A stretched picture, scaled once for its current size and screen scale.
-    QImage m_scaled;
 };
 
 } // namespace torivane::ui
