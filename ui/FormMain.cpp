@@ -1,6 +1,7 @@
 #include "FormMain.h"
 
 #include "Inventory.h"
+#include "Placement.h"
 #include "Screens.h"
 #include "Widgets.h"
 
@@ -208,10 +209,9 @@ void FormMain::focusNeighbour(const setup::UnitType& from, Qt::Key key) {
 
 void FormMain::placeOnScreen() {
     const QScreen* screen = this->screen();
-    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, width(), height());
-    const QRect frame = frameGeometry();
-    move(area.center() - QPoint(frame.width() / 2, frame.height() / 2) -
-         QPoint(twipsToPixels(ActivationShift), 0));
+    const QSize frame = frameGeometry().size();
+    const QRect area = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), frame);
+    move(windowPlacement(area, frame, twipsToPixels(ActivationShift)));
 }
 
 void FormMain::paintEvent(QPaintEvent*) {

@@ -41,7 +41,7 @@ public:
     void AddUnit();
 
     // Centres the window on its screen, then moves it 200 twips to the left, as it does
-    // each time it is loaded.
+    // each time it is loaded; its top-left corner stays on the screen (windowPlacement).
     void placeOnScreen();
 
 Q_SIGNALS:
