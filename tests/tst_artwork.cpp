@@ -136,6 +136,23 @@ private Q_SLOTS:
         QVERIFY(artwork.image("no such picture", ratio).isNull());
     }
 
+    // Pictures prepared on the second thread are the ones made on demand.
+    void preparedPicturesAreTheSame() {
+        const std::vector<std::string_view> arts{assets::Background.Art,
+                                                 setup::UnitCatalogue.front().Art};
+        for (const qreal ratio : {1.0, 1.5, 2.0}) {
+            ui::Artwork prepared;
+            prepared.prepare(arts, ratio);
+            ui::Artwork onDemand;
+            for (const std::string_view art : arts) {
+                const QImage image = prepared.image(art, ratio);
+                QCOMPARE(image.devicePixelRatio(), ratio);
+                QCOMPARE(digest(image), digest(onDemand.image(art, ratio)));
+                QCOMPARE(prepared.image(art, ratio).cacheKey(), image.cacheKey());
+            }
+        }
+    }
+
     void stretchedPicturesAreScaledOncePerSize() {
         ui::Artwork artwork;
         const QImage framed = artwork.image(assets::CrestYou.Art, QSize(99, 99), 1.0);

@@ -8,6 +8,21 @@
 
 namespace torivane::ui {
 
+namespace {
+
+QString keyOf(std::string_view art, QSize size) {
+    return QString::fromUtf8(art.data(), static_cast<qsizetype>(art.size())) +
+           QStringLiteral("@%1x%2").arg(size.width()).arg(size.height());
+}
+
+QImage smoothlyScaled(const QImage& source, QSize pixels, qreal devicePixelRatio) {
+    QImage scaled = source.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    scaled.setDevicePixelRatio(devicePixelRatio);
+    return scaled;
+}
+
+} // namespace
+
 QString Artwork::resourcePath(std::string_view art, int scale) {
     return (scale == 1 ? QStringLiteral(":/art/1x/") : QStringLiteral(":/art/2x/")) +
            QString::fromUtf8(art.data(), static_cast<qsizetype>(art.size())) +
@@ -52,6 +67,17 @@ QImage Artwork::drawing(std::string_view art, int scale) {
     return it.value();
 }
 
+Artwork::Need Artwork::need(std::string_view art, QSize size, qreal devicePixelRatio) {
+    const QSize pixels = (QSizeF(size) * devicePixelRatio).toSize();
+    QImage source = drawing(art, 1);
+    if (source.isNull() || pixels.isEmpty())
+        return {};
+    // The drawing at 200 % serves every screen above 100 % and every larger size.
+    if (pixels.width() > source.width() || pixels.height() > source.height())
+        source = drawing(art, 2);
+    return {source, pixels};
+}
+
 QImage Artwork::image(std::string_view art, qreal devicePixelRatio) {
     const QImage own = drawing(art, 1);
     if (own.isNull())
@@ -60,25 +86,54 @@ QImage Artwork::image(std::string_view art, qreal devicePixelRatio) {
 }
 
 QImage Artwork::image(std::string_view art, QSize size, qreal devicePixelRatio) {
-    const QSize pixels = (QSizeF(size) * devicePixelRatio).toSize();
-    QImage source = drawing(art, 1);
-    if (source.isNull() || pixels.isEmpty())
+    const Need needed = need(art, size, devicePixelRatio);
+    if (needed.source.isNull())
         return {};
-    // The drawing at 200 % serves every screen above 100 % and every larger size.
-    if (pixels.width() > source.width() || pixels.height() > source.height())
-        source = drawing(art, 2);
-    if (source.size() == pixels && source.devicePixelRatio() == devicePixelRatio)
-        return source;
-
-    const QString key = QString::fromUtf8(art.data(), static_cast<qsizetype>(art.size())) +
-                        QStringLiteral("@%1x%2").arg(size.width()).arg(size.height());
+    if (needed.inPlace(devicePixelRatio))
+        return needed.source;
+    takePrepared();
+    const QString key = keyOf(art, size);
     auto it = m_scaled.find(key);
     if (it == m_scaled.end() || it->ratio != devicePixelRatio) {
-        QImage scaled = source.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        scaled.setDevicePixelRatio(devicePixelRatio);
-        it = m_scaled.insert(key, {devicePixelRatio, scaled});
+        it = m_scaled.insert(key, {devicePixelRatio,
+                                   smoothlyScaled(needed.source, needed.pixels, devicePixelRatio)});
     }
     return it->image;
+}
+
+void Artwork::prepare(const std::vector<std::string_view>& arts, qreal devicePixelRatio) {
+    takePrepared();
+    struct Work {
+        QString key;
+        Need needed;
+    };
+    std::vector<Work> work;
+    for (const std::string_view art : arts) {
+        const QSize size = drawing(art, 1).size();
+        const Need needed = need(art, size, devicePixelRatio);
+        if (!needed.source.isNull() && !needed.inPlace(devicePixelRatio))
+            work.push_back({keyOf(art, size), needed});
+    }
+    if (work.empty())
+        return;
+    // The drawings are only read there, and QImage shares them between threads safely.
+    m_prepared = std::async(std::launch::async, [work = std::move(work), devicePixelRatio] {
+        ScaledImages scaled;
+        for (const Work& picture : work) {
+            scaled.insert(picture.key, {devicePixelRatio,
+                                        smoothlyScaled(picture.needed.source, picture.needed.pixels,
+                                                       devicePixelRatio)});
+        }
+        return scaled;
+    });
+}
+
+void Artwork::takePrepared() {
+    if (!m_prepared.valid())
+        return;
+    const ScaledImages prepared = m_prepared.get();
+    for (auto it = prepared.constBegin(); it != prepared.constEnd(); ++it)
+        m_scaled.insert(it.key(), it.value());
 }
 
 } // namespace torivane::ui

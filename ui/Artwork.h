@@ -5,7 +5,9 @@
 #include <QSize>
 #include <QString>
 
+#include <future>
 #include <string_view>
+#include <vector>
 
 namespace torivane::ui {
 
@@ -25,6 +27,11 @@ public:
     // The same for the picture stretched to `size` device-independent pixels.
     QImage image(std::string_view art, QSize size, qreal devicePixelRatio);
 
+    // Starts scaling these pictures at their own size for a screen of this ratio on a second
+    // thread, so that the work is done while the window is being made; the first image()
+    // waits for it. Nothing to do at 100 % and 200 %.
+    void prepare(const std::vector<std::string_view>& arts, qreal devicePixelRatio);
+
     // The resource path of a picture's drawing at 100 % (scale 1) or 200 % (scale 2).
     static QString resourcePath(std::string_view art, int scale);
 
@@ -36,14 +43,27 @@ public:
     static QImage fromPixels(const uchar* data, qint64 size);
 
 private:
-    QImage drawing(std::string_view art, int scale);
-
-    QHash<QString, QImage> m_drawings; // by resource path
     struct Scaled {
         qreal ratio;
         QImage image;
     };
-    QHash<QString, Scaled> m_scaled; // by picture and device-independent size
+    using ScaledImages = QHash<QString, Scaled>; // by picture and device-independent size
+    // The drawing to scale from and the size in device pixels to scale to.
+    struct Need {
+        QImage source;
+        QSize pixels;
+        bool inPlace(qreal ratio) const {
+            return source.size() == pixels && source.devicePixelRatio() == ratio;
+        }
+    };
+
+    QImage drawing(std::string_view art, int scale);
+    Need need(std::string_view art, QSize size, qreal devicePixelRatio);
+    void takePrepared();
+
+    QHash<QString, QImage> m_drawings; // by resource path
+    ScaledImages m_scaled;
+    std::future<ScaledImages> m_prepared;
 };
 
 } // namespace torivane::ui

@@ -2,6 +2,11 @@
 
 #include "Inventory.h"
 
+#include "ArtCatalogue.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
 namespace torivane::ui {
 
 WindowHost::WindowHost(setup::BattleSetup& setup, const WindowServices& services)
@@ -23,6 +28,14 @@ FormMain* WindowHost::createWindow() {
 
 void WindowHost::start() {
     useSansSerifDefaultFont();
+    // The pictures of the first screen are scaled for a screen between 100 % and 200 % while
+    // the window is made.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        std::vector<std::string_view> pictures{assets::Background.Art};
+        for (const setup::UnitType& unit : setup::UnitCatalogue)
+            pictures.push_back(unit.Art);
+        m_artwork.prepare(pictures, screen->devicePixelRatio());
+    }
     m_window = createWindow();
 }
 
