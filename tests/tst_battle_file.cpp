@@ -234,7 +234,7 @@ private Q_SLOTS:
         const QStringList leftovers{QStringLiteral(".sekigahara_battle.xml.torivane-k3j9x2.new"),
                                     QStringLiteral(".sekigahara_battle.xml.torivane-0.old")};
         const QStringList lookAlikes{
-            QStringLiteral(".sekigahara_battle.xml.torivane-K3J9X2.new"),
+            QStringLiteral(".sekigahara_battle.xml.torivane-QWERTY.new"),
             QStringLiteral(".sekigahara_battle.xml.torivane-.new"),
             QStringLiteral(".sekigahara_battle.xml.torivane-k3j9x2.new.txt"),
             QStringLiteral("sekigahara_battle.xml.torivane-k3j9x2.new"),
