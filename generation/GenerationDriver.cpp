@@ -37,7 +37,7 @@ std::optional<Message> refusal(const WindowChoices& choices) {
     return std::nullopt;
 }
 
-// "File Missing": the system's own text, then where the template belongs.
+// "File Missing": its fixed first line, then the place where the template belongs.
 Message fileMissing(const QString& archive, const QString& templatePath) {
     return {QStringLiteral("Your ") + archive + QStringLiteral(" file is missing!\n") +
                 QStringLiteral("Torivane looks for it here: ") +
