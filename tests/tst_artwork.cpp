@@ -35,6 +35,22 @@ int opaquePixels(const QImage& image) {
     return opaque;
 }
 
+// The mean difference of two images of one size, in levels of a colour channel (0 to 255).
+double meanDifference(const QImage& a, const QImage& b) {
+    const QImage left = a.convertToFormat(QImage::Format_ARGB32);
+    const QImage right = b.convertToFormat(QImage::Format_ARGB32);
+    double sum = 0;
+    for (int y = 0; y < left.height(); ++y) {
+        for (int x = 0; x < left.width(); ++x) {
+            const QRgb p = left.pixel(x, y);
+            const QRgb q = right.pixel(x, y);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+                   std::abs(qBlue(p) - qBlue(q));
+        }
+    }
+    return sum / (3.0 * left.width() * left.height());
+}
+
 QByteArray digest(const QImage& image) {
     return QCryptographicHash::hash(QByteArrayView(image.constBits(), image.sizeInBytes()),
                                     QCryptographicHash::Sha1);
@@ -124,16 +140,26 @@ private Q_SLOTS:
         QCOMPARE(image.devicePixelRatio(), ratio);
         QCOMPARE(image.deviceIndependentSize(), QSizeF(960, 600));
         QCOMPARE(artwork.image(assets::Background.Art, ratio).cacheKey(), image.cacheKey());
-        const QImage drawing = ui::Artwork::load(
-            ui::Artwork::resourcePath(assets::Background.Art, ratio > 1.0 ? 2 : 1));
-        if (inPlace) {
-            QCOMPARE(image.constBits(), drawing.constBits());
-        } else {
-            const QImage smooth =
-                drawing.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-            QCOMPARE(digest(image), digest(smooth));
-        }
         QVERIFY(artwork.image("no such picture", ratio).isNull());
+
+        const int scale = ratio > 1.0 ? 2 : 1;
+        for (const assets::Picture& picture :
+             {assets::Background, assets::CrestEnemy, assets::pictureOf(setup::UnitCatalogue[9])}) {
+            const QImage handed = artwork.image(picture.Art, ratio);
+            const QImage drawing = ui::Artwork::load(ui::Artwork::resourcePath(picture.Art, scale));
+            if (inPlace) {
+                QCOMPARE(handed.constBits(), drawing.constBits());
+                continue;
+            }
+            // Smooth: close to the drawing averaged over each pixel's area, far closer than
+            // the drawing's nearest pixels.
+            const QImage averaged =
+                drawing.scaled(handed.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            const QImage nearest =
+                drawing.scaled(handed.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+            QVERIFY2(meanDifference(handed, averaged) * 2 < meanDifference(nearest, averaged),
+                     picture.Art.data());
+        }
     }
 
     // Pictures prepared on the second thread are the ones made on demand.

@@ -2,6 +2,7 @@
 
 #include "ArtPixels.h"
 
+#include <QPainter>
 #include <QResource>
 
 #include <cstring>
@@ -15,8 +16,18 @@ QString keyOf(std::string_view art, QSize size) {
            QStringLiteral("@%1x%2").arg(size.width()).arg(size.height());
 }
 
+// Scaled with bilinear filtering, as a painter draws a picture smoothly. The drawings are
+// scaled by factors between a half and two, where that looks as sharp as area averaging
+// (QImage::scaled) at a fraction of the work, which matters at start.
 QImage smoothlyScaled(const QImage& source, QSize pixels, qreal devicePixelRatio) {
-    QImage scaled = source.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage scaled(pixels, source.format());
+    {
+        QPainter painter(&scaled);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRectF(QPointF(0, 0), QSizeF(pixels)), source,
+                          QRectF(QPointF(0, 0), QSizeF(source.size())));
+    }
     scaled.setDevicePixelRatio(devicePixelRatio);
     return scaled;
 }
@@ -134,6 +145,17 @@ void Artwork::takePrepared() {
     const ScaledImages prepared = m_prepared.get();
     for (auto it = prepared.constBegin(); it != prepared.constEnd(); ++it)
         m_scaled.insert(it.key(), it.value());
+}
+
+void drawPicture(QPainter& painter, QPointF at, const QImage& image) {
+    // Drawn in the image's own pixels: the painter's scale by the screen's ratio and the
+    // image's scale cancel out, which leaves the painter a plain copy of the pixels to make.
+    const qreal ratio = image.devicePixelRatio();
+    painter.save();
+    painter.translate(at);
+    painter.scale(1 / ratio, 1 / ratio);
+    painter.drawImage(QRectF(QPointF(0, 0), QSizeF(image.size())), image, QRectF(image.rect()));
+    painter.restore();
 }
 
 } // namespace torivane::ui

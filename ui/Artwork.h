@@ -2,12 +2,15 @@
 
 #include <QHash>
 #include <QImage>
+#include <QPointF>
 #include <QSize>
 #include <QString>
 
 #include <future>
 #include <string_view>
 #include <vector>
+
+class QPainter;
 
 namespace torivane::ui {
 
@@ -65,5 +68,10 @@ private:
     ScaledImages m_scaled;
     std::future<ScaledImages> m_prepared;
 };
+
+// Draws an image that the artwork handed out with its top-left corner at `at`, in the painter's
+// device-independent pixels: pixel for pixel, as a copy of its pixels rather than a resampling,
+// when the image is made for the painter's device-pixel ratio.
+void drawPicture(QPainter& painter, QPointF at, const QImage& image);
 
 } // namespace torivane::ui

@@ -218,7 +218,8 @@ void FormMain::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), PaperColour);
     // The picture is drawn at its own size from the top-left corner; the colour shows beside it.
-    painter.drawImage(QPointF(0, 0), m_artwork.image(assets::Background.Art, devicePixelRatioF()));
+    drawPicture(painter, QPointF(0, 0),
+                m_artwork.image(assets::Background.Art, devicePixelRatioF()));
 }
 
 void FormMain::continueClicked() {

@@ -209,7 +209,7 @@ void PictureLabel::paintEvent(QPaintEvent* event) {
         return;
     QPainter painter(this);
     painter.setClipRect(area);
-    painter.drawImage(area.topLeft(), image);
+    drawPicture(painter, area.topLeft(), image);
     paintFocusMark(painter);
 }
 
