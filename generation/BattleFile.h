@@ -1,10 +1,13 @@
 #pragma once
 
 #include "BattleSetup.h"
+#include "FileSystem.h"
 #include "RandomSource.h"
 #include "Result.h"
 
 #include <QString>
+
+#include <array>
 
 namespace torivane::generation {
 
@@ -13,16 +16,22 @@ inline const QString InfoFileName = QStringLiteral("sekigahara_battleINFO.xml");
 inline const QString NoBomFileName = QStringLiteral("sekigahara_battleNOBOM.xml");
 inline const QString WithBomFileName = QStringLiteral("sekigahara_battleWITHBOM.xml");
 inline const QString SecondFileName = QStringLiteral("sekigahara_battle2.xml");
-// No battle file this tool writes comes near this size; a larger file is refused unread.
-inline constexpr qint64 LargestBattleFile = 1024 * 1024;
 
-// Writes "sekigahara_battle.xml" into `outputFolder` (which must exist) for the setup: UTF-8
-// without byte-order mark. The document is first saved as the INFO file, re-encoded with a
-// byte-order mark into the WITHBOM file, which is stripped of the mark and then renamed over
-// the final name; the INFO file and older leftovers are removed. Each step replaces its file as
-// a whole, so the battle file of the last generation stays as it was until the new one takes
-// its place complete. On failure the setup is untouched, nothing half-made is left, and the
-// result names the file and the system's reason.
+// Names that earlier ways of making the battle file left in the output folder; each
+// generation deletes them.
+inline const std::array<QString, 4> StaleOutputNames{InfoFileName, NoBomFileName, WithBomFileName,
+                                                     SecondFileName};
+
+// Adds the battle file for the setup to `changes`: the document is composed and re-encoded as
+// UTF-8 without byte-order mark, and saved complete under a temporary name in `outputFolder`
+// (which must exist) now; at the switch the stale outputs go and the new file takes the place of
+// "sekigahara_battle.xml". The battle file of the last generation stays until then. A failure
+// names the file and the system's reason.
+platform::Result prepareBattleFile(platform::FileSwitch& changes, const setup::BattleSetup& setup,
+                                   const QString& outputFolder, platform::RandomSource& random);
+
+// Writes "sekigahara_battle.xml" into `outputFolder` on its own: prepareBattleFile, then the
+// switch. On failure nothing in the folder has changed.
 platform::Result WriteBattleFile(const setup::BattleSetup& setup, const QString& outputFolder,
                                  platform::RandomSource& random);
 

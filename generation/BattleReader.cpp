@@ -229,7 +229,7 @@ ReadBattle readBattleDocument(const QByteArray& document, const QString& fileNam
 ReadBattle readLastBattle(const QString& dataFolder) {
     const QString path = joinPath(outputFolder(dataFolder), BattleFileName);
     QByteArray document;
-    if (platform::Result read = platform::readWholeFile(path, document); !read)
+    if (platform::Result read = platform::readSmallFile(path, BattleFileSizeLimit, document); !read)
         return {std::nullopt, read.errorText()};
     return readBattleDocument(document, path, dataFolder);
 }

@@ -2,7 +2,6 @@
 
 #include "FileSystem.h"
 
-#include <QDir>
 #include <QStringDecoder>
 
 namespace torivane::generation {
@@ -14,29 +13,30 @@ constexpr char ByteOrderMark[] = "\xEF\xBB\xBF";
 constexpr qsizetype ByteOrderMarkSize = 3;
 } // namespace
 
-Result reencodeWithByteOrderMark(const QString& from, const QString& to) {
-    QByteArray bytes;
-    if (Result read = platform::readWholeFile(from, bytes); !read)
-        return read;
+std::optional<QByteArray> withByteOrderMark(QByteArrayView utf8) {
     QStringDecoder decoder(QStringDecoder::Utf8);
-    const QString text = decoder(bytes);
-    if (decoder.hasError()) {
-        return Result::failure(QStringLiteral("Cannot convert \"") +
-                               QDir::toNativeSeparators(from) +
-                               QStringLiteral("\": the file is not valid UTF-8"));
-    }
+    const QString text = decoder(utf8);
+    if (decoder.hasError())
+        return std::nullopt;
     QByteArray encoded(ByteOrderMark, ByteOrderMarkSize);
     encoded += text.toUtf8();
-    return platform::saveAtomically(to, encoded);
+    return encoded;
+}
+
+QByteArrayView withoutByteOrderMark(QByteArrayView bytes) {
+    if (!bytes.startsWith(QByteArrayView(ByteOrderMark, ByteOrderMarkSize)))
+        return bytes;
+    return bytes.sliced(ByteOrderMarkSize);
 }
 
 Result StripUtf8Bom(const QString& path) {
     QByteArray bytes;
     if (Result read = platform::readWholeFile(path, bytes); !read)
         return read;
-    if (!bytes.startsWith(QByteArrayView(ByteOrderMark, ByteOrderMarkSize)))
+    const QByteArrayView stripped = withoutByteOrderMark(bytes);
+    if (stripped.size() == bytes.size())
         return Result::success();
-    return platform::saveAtomically(path, QByteArrayView(bytes).sliced(ByteOrderMarkSize));
+    return platform::saveAtomically(path, stripped);
 }
 
 } // namespace torivane::generation

@@ -2,12 +2,20 @@
 
 #include "Result.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+
+#include <optional>
 
 namespace torivane::generation {
 
-// Reads `from` as UTF-8 text and saves it to `to` as UTF-8 with a byte-order mark.
-platform::Result reencodeWithByteOrderMark(const QString& from, const QString& to);
+// The UTF-8 text `utf8`, decoded and encoded again as UTF-8 with a byte-order mark in front;
+// nothing when it is not valid UTF-8.
+std::optional<QByteArray> withByteOrderMark(QByteArrayView utf8);
+
+// The bytes that follow a leading UTF-8 byte-order mark; bytes without the mark as they are.
+QByteArrayView withoutByteOrderMark(QByteArrayView bytes);
 
 // Rewrites the UTF-8 file at `path` without its leading byte-order mark. A file that does not
 // start with the mark is left as it is.

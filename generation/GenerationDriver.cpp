@@ -5,6 +5,8 @@
 #include "FileSystem.h"
 #include "Tables.h"
 
+#include <QDir>
+
 namespace torivane::generation {
 
 using platform::joinPath;
@@ -35,47 +37,55 @@ std::optional<Message> refusal(const WindowChoices& choices) {
     return std::nullopt;
 }
 
-// Copies a template from the tool's folder into the data folder, or tells the player that it
-// is missing; a missing template does not stop the generation.
-Result installTemplate(const QString& dataFolder, const QString& archive,
-                       platform::MessageBoxes& messages) {
-    const QString source = joinPath(toolFolder(dataFolder), archive);
-    if (!platform::fileExists(source)) {
-        messages.show({QStringLiteral("Your ") + archive + QStringLiteral(" file is missing!"),
-                       QStringLiteral("File Missing"), MessageIcon::Exclamation});
-        return Result::success();
-    }
-    return platform::copyReplacing(source, joinPath(dataFolder, archive));
+// "File Missing": its fixed first line, then the place where the template belongs.
+Message fileMissing(const QString& archive, const QString& templatePath) {
+    return {QStringLiteral("Your ") + archive + QStringLiteral(" file is missing!\n") +
+                QStringLiteral("Torivane looks for it here: ") +
+                QDir::toNativeSeparators(templatePath),
+            QStringLiteral("File Missing"), MessageIcon::Exclamation};
 }
 
-Result installArchives(const setup::BattleSetup& setup, const GenerationRequest& request,
-                       platform::MessageBoxes& messages) {
+// Adds the archives of the chosen time of day and map to `changes`: each template found in the
+// tool's folder is copied into the data folder, replacing the installed one, and the archives
+// that do not go with it are removed. A missing template is reported and leaves the installed
+// archives of its kind as they are: the player may have put them there. It does not stop the
+// generation.
+Result prepareArchives(platform::FileSwitch& changes, const setup::BattleSetup& setup,
+                       const GenerationRequest& request, platform::MessageBoxes& messages) {
     const QString& data = request.dataFolder;
-    for (const QString& archive : {NightArchive, DayArchive}) {
-        if (Result removed = platform::removeIfPresent(joinPath(data, archive)); !removed)
-            return removed;
+    const QString tool = toolFolder(data);
+
+    const QString& timeOfDay = request.night ? NightArchive : DayArchive;
+    const QString timeTemplate = joinPath(tool, timeOfDay);
+    if (platform::fileExists(timeTemplate)) {
+        for (const QString& archive : {NightArchive, DayArchive}) {
+            if (archive != timeOfDay)
+                changes.prepareRemoval(joinPath(data, archive));
+        }
+        if (Result copied = changes.prepareCopy(timeTemplate, joinPath(data, timeOfDay)); !copied)
+            return copied;
+    } else {
+        messages.show(fileMissing(timeOfDay, timeTemplate));
     }
-    if (Result installed =
-            installTemplate(data, request.night ? NightArchive : DayArchive, messages);
-        !installed)
-        return installed;
 
     // The chosen map's terrain is installed; any other map's is removed.
     const setup::MapType& chosen = setup::mapOf(setup.SelectedMap);
     if (!chosen.TerrainArchive.empty()) {
-        if (Result installed =
-                installTemplate(data, setup::toQString(chosen.TerrainArchive), messages);
-            !installed)
-            return installed;
-        return platform::removeIfPresent(joinPath(data, setup::toQString(chosen.ArchiveRemoved)));
+        const QString terrain = setup::toQString(chosen.TerrainArchive);
+        const QString terrainTemplate = joinPath(tool, terrain);
+        if (platform::fileExists(terrainTemplate)) {
+            if (Result copied = changes.prepareCopy(terrainTemplate, joinPath(data, terrain));
+                !copied)
+                return copied;
+        } else {
+            messages.show(fileMissing(terrain, terrainTemplate));
+        }
+        changes.prepareRemoval(joinPath(data, setup::toQString(chosen.ArchiveRemoved)));
+        return Result::success();
     }
     for (const setup::MapType& map : setup::BattleMap) {
-        if (map.TerrainArchive.empty())
-            continue;
-        if (Result removed =
-                platform::removeIfPresent(joinPath(data, setup::toQString(map.TerrainArchive)));
-            !removed)
-            return removed;
+        if (!map.TerrainArchive.empty())
+            changes.prepareRemoval(joinPath(data, setup::toQString(map.TerrainArchive)));
     }
     return Result::success();
 }
@@ -96,15 +106,20 @@ bool runGeneration(setup::BattleSetup& setup, const GenerationRequest& request,
         services.messages.show(*refused);
         return false;
     }
-    if (Result installed = installArchives(setup, request, services.messages); !installed) {
-        services.messages.show(errorMessage(installed));
+    // Everything new is made complete under temporary names first; only then are the archives
+    // switched and the battle file replaced, and a failure on the way puts everything back.
+    platform::FileSwitch changes;
+    if (Result prepared = prepareArchives(changes, setup, request, services.messages); !prepared) {
+        services.messages.show(errorMessage(prepared));
         return false;
     }
-
     takeSnapshot(setup, request.choices);
     const QString output = outputFolder(request.dataFolder);
-    if (Result written = WriteBattleFile(setup, output, services.random); !written) {
-        services.messages.show(errorMessage(written));
+    Result done = prepareBattleFile(changes, setup, output, services.random);
+    if (done)
+        done = changes.switchOver();
+    if (!done) {
+        services.messages.show(errorMessage(done));
         return false;
     }
 

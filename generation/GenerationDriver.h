@@ -36,9 +36,9 @@ QString outputFolder(const QString& dataFolder);
 
 // One press of "Continue": checks the armies and factions, installs the template archives of
 // the chosen time of day and map into the data folder, takes the snapshot, writes the battle
-// file and opens the output folder. Every refusal and failure is shown to the player; a
-// failure stops the run and leaves the battle as composed. Returns true when the battle file
-// was written.
+// file and opens the output folder. Every refusal and failure is shown to the player. A failure
+// stops the run, leaves the battle as composed and the data folder and the output folder as they
+// were. Returns true when the battle file was written.
 bool runGeneration(setup::BattleSetup& setup, const GenerationRequest& request,
                    const GenerationServices& services);
 

@@ -25,7 +25,9 @@ private:
 };
 
 // A value from the battle setup as attribute or element text: UTF-8, with the five XML
-// special characters escaped.
+// special characters escaped and TAB, CR and LF written as character references, so that the
+// value stays on its line and reads back as it was. Characters that XML 1.0 does not allow at
+// all (the other control characters, unpaired surrogates, U+FFFE and U+FFFF) are left out.
 std::string xmlText(const QString& value);
 
 } // namespace torivane::generation

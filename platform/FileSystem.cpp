@@ -1,20 +1,38 @@
 #include "FileSystem.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
 #ifdef Q_OS_WIN
+#include <io.h>
 #include <windows.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
 #endif
 
 #include <filesystem>
 #include <system_error>
 
+#include <algorithm>
+#include <functional>
+#include <set>
+
 namespace torivane::platform {
 
 namespace {
+
+// What this tool puts between a file's name and a random part when it makes a file beside it:
+// ".<name>.torivane-<random>.new" for new content, ".<name>.torivane-<random>.old" for a file
+// set aside. The leading dot keeps them out of casual view.
+const QString LeftoverMark = QStringLiteral(".torivane-");
+const QString NewSuffix = QStringLiteral(".new");
+const QString OldSuffix = QStringLiteral(".old");
+
+constexpr qint64 CopyChunk = 1024 * 1024;
 
 QString quoted(const QString& path) {
     return QLatin1Char('"') + QDir::toNativeSeparators(path) + QLatin1Char('"');
@@ -24,36 +42,123 @@ QString failureText(const char* what, const QString& path, const QString& reason
     return QLatin1String(what) + QLatin1Char(' ') + quoted(path) + QStringLiteral(": ") + reason;
 }
 
-// A name beside `path` that no file has yet; the leading dot keeps it out of casual view.
-QString siblingTempName(const QString& path) {
-    const QFileInfo info(path);
-    const QString suffix = QString::number(QRandomGenerator::global()->generate64(), 36);
-    return joinPath(info.path(), QLatin1Char('.') + info.fileName() + QLatin1Char('.') + suffix +
-                                     QStringLiteral(".tmp"));
+QString leftoverPrefix(const QString& path) {
+    return QLatin1Char('.') + QFileInfo(path).fileName() + LeftoverMark;
 }
 
-// One atomic step that replaces any file at `to`; on failure `from` is removed and the reason
-// is the system's own text.
-Result renameOver(const QString& from, const QString& to) {
+// A name beside `path` that no file has yet.
+QString leftoverName(const QString& path, const QString& suffix) {
+    const QString random = QString::number(QRandomGenerator::global()->generate64(), 36);
+    return joinPath(QFileInfo(path).path(), leftoverPrefix(path) + random + suffix);
+}
+
+bool isLeftoverTail(QStringView tail) {
+    for (const QString& suffix : {NewSuffix, OldSuffix}) {
+        if (!tail.endsWith(suffix))
+            continue;
+        const QStringView random = tail.chopped(suffix.size());
+        return !random.isEmpty() && std::all_of(random.begin(), random.end(), [](QChar c) {
+            return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
+                   (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
+        });
+    }
+    return false;
+}
+
+// Renames `from` to `to`, replacing a file there when `replace`; the system's reason on failure,
+// an empty text on success.
+QString renameFile(const QString& from, const QString& to, bool replace) {
 #ifdef Q_OS_WIN
-    const bool renamed =
-        ::MoveFileExW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(from).utf16()),
+    const DWORD flags = (replace ? MOVEFILE_REPLACE_EXISTING : 0) | MOVEFILE_WRITE_THROUGH;
+    if (::MoveFileExW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(from).utf16()),
                       reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(to).utf16()),
-                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
-    const QString reason =
-        renamed ? QString() : qt_error_string(static_cast<int>(::GetLastError()));
+                      flags))
+        return {};
+    return qt_error_string(static_cast<int>(::GetLastError()));
 #else
+    // rename(2) always replaces; the names set aside are new, so nothing is replaced by mistake.
+    Q_UNUSED(replace);
     std::error_code ec;
     std::filesystem::rename(QFileInfo(from).filesystemFilePath(),
                             QFileInfo(to).filesystemFilePath(), ec);
-    const bool renamed = !ec;
-    const QString reason = renamed ? QString() : QString::fromLocal8Bit(ec.message());
+    return ec ? QString::fromLocal8Bit(ec.message()) : QString();
 #endif
-    if (!renamed) {
-        QFile::remove(from);
-        return Result::failure(failureText("Cannot write", to, reason));
+}
+
+// Windows lets a read-only file be renamed but not deleted or replaced. A file about to be set
+// aside is refused up front the way its deletion would be, so that the switch never gets to a
+// point where the old file can neither be deleted nor put back.
+QString deletionRefused(const QString& path) {
+#ifdef Q_OS_WIN
+    const DWORD attributes = ::GetFileAttributesW(
+        reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(path).utf16()));
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
+        return qt_error_string(ERROR_ACCESS_DENIED);
+#else
+    Q_UNUSED(path);
+#endif
+    return {};
+}
+
+// Flushes what was written to `file` from the system's caches to the disk.
+bool syncToDisk(QFile& file) {
+    if (!file.flush())
+        return false;
+#ifdef Q_OS_WIN
+    return ::FlushFileBuffers(reinterpret_cast<HANDLE>(::_get_osfhandle(file.handle()))) != 0;
+#else
+    return ::fsync(file.handle()) == 0;
+#endif
+}
+
+// Makes the renames in a folder durable: on POSIX a rename reaches the disk with its folder.
+// Windows writes the rename through already (MOVEFILE_WRITE_THROUGH).
+void syncFolder(const QString& folder) {
+#ifdef Q_OS_WIN
+    Q_UNUSED(folder);
+#else
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        (void)::fsync(fd);
+        ::close(fd);
     }
-    return Result::success();
+#endif
+}
+
+// Makes new content for `path` under a leftover name beside it: `fill` writes it into the open
+// file and returns an empty text, or the reason it could not. The content is on the disk when
+// this returns an empty text; otherwise nothing is left and the reason is returned.
+QString writeNew(const QString& path, QString& newPath,
+                 const std::function<QString(QFile&)>& fill) {
+    newPath = leftoverName(path, NewSuffix);
+    QFile file(newPath);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
+        newPath.clear();
+        return file.errorString();
+    }
+    QString reason = fill(file);
+    if (reason.isEmpty() && !syncToDisk(file))
+        reason = file.errorString();
+    file.close();
+    if (reason.isEmpty() && file.error() != QFileDevice::NoError)
+        reason = file.errorString();
+    if (!reason.isEmpty()) {
+        file.remove();
+        newPath.clear();
+    }
+    return reason;
+}
+
+// Writes all of `bytes`; the system's reason when it cannot. A write that stops short (a full
+// disk) is tried again for the rest, which then fails with the reason.
+QString writeAll(QFile& file, QByteArrayView bytes) {
+    while (!bytes.isEmpty()) {
+        const qint64 written = file.write(bytes.data(), bytes.size());
+        if (written <= 0)
+            return file.errorString();
+        bytes = bytes.sliced(written);
+    }
+    return {};
 }
 
 } // namespace
@@ -79,21 +184,56 @@ Result removeIfPresent(const QString& path) {
     return Result::success();
 }
 
+void removeLeftovers(const QString& path) {
+    const QString folder = QFileInfo(path).path();
+    const QString prefix = leftoverPrefix(path);
+    QDirIterator entries(folder, QDir::Files | QDir::Hidden | QDir::System);
+    while (entries.hasNext()) {
+        entries.next();
+        const QString name = entries.fileName();
+        if (name.startsWith(prefix) && isLeftoverTail(QStringView(name).sliced(prefix.size())))
+            QFile::remove(entries.filePath());
+    }
+}
+
 Result saveAtomically(const QString& path, QByteArrayView bytes) {
-    const QString tempPath = siblingTempName(path);
-    QFile file(tempPath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return Result::failure(failureText("Cannot write", path, file.errorString()));
-    const qint64 written = file.write(bytes.data(), bytes.size());
-    const bool flushed = written == bytes.size() && file.flush();
-    if (!flushed) {
-        const QString reason = file.errorString();
-        file.close();
-        file.remove();
+    removeLeftovers(path);
+    QString newPath;
+    if (const QString reason =
+            writeNew(path, newPath, [bytes](QFile& file) { return writeAll(file, bytes); });
+        !reason.isEmpty())
+        return Result::failure(failureText("Cannot write", path, reason));
+    if (const QString reason = renameFile(newPath, path, true); !reason.isEmpty()) {
+        QFile::remove(newPath);
         return Result::failure(failureText("Cannot write", path, reason));
     }
-    file.close();
-    return renameOver(tempPath, path);
+    syncFolder(QFileInfo(path).path());
+    return Result::success();
+}
+
+Result readSmallFile(const QString& path, qint64 sizeLimit, QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Result::failure(failureText("Cannot read", path, file.errorString()));
+    const auto tooLarge = [&] {
+        constexpr qint64 Megabyte = 1024 * 1024;
+        const QString limit = sizeLimit % Megabyte == 0
+                                  ? QString::number(sizeLimit / Megabyte) + QStringLiteral(" MB")
+                                  : QString::number(sizeLimit) + QStringLiteral(" bytes");
+        return Result::failure(
+            failureText("Cannot read", path, QStringLiteral("the file is larger than ") + limit));
+    };
+    if (file.size() > sizeLimit)
+        return tooLarge();
+    // A file that grows meanwhile, or one whose size the system does not tell, is read no
+    // further than one byte past the limit.
+    QByteArray read = file.read(sizeLimit + 1);
+    if (file.error() != QFileDevice::NoError)
+        return Result::failure(failureText("Cannot read", path, file.errorString()));
+    if (read.size() > sizeLimit)
+        return tooLarge();
+    bytes = std::move(read);
+    return Result::success();
 }
 
 Result readWholeFile(const QString& path, QByteArray& bytes) {
@@ -106,35 +246,113 @@ Result readWholeFile(const QString& path, QByteArray& bytes) {
     return Result::success();
 }
 
-Result readWholeFile(const QString& path, QByteArray& bytes, qint64 largest) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return Result::failure(failureText("Cannot read", path, file.errorString()));
-    if (file.size() > largest) {
-        return Result::failure(
-            failureText("Cannot read", path,
-                        QStringLiteral("the file is larger than %1 bytes, too large to be a battle")
-                            .arg(largest)));
+FileSwitch::~FileSwitch() {
+    for (const Change& change : m_changes) {
+        if (!change.prepared.isEmpty())
+            QFile::remove(change.prepared);
     }
-    bytes = file.read(largest + 1);
-    if (file.error() != QFileDevice::NoError)
-        return Result::failure(failureText("Cannot read", path, file.errorString()));
+}
+
+Result FileSwitch::prepareCopy(const QString& source, const QString& path) {
+    removeLeftovers(path);
+    const auto failure = [&](const QString& reason) {
+        return Result::failure(QStringLiteral("Cannot copy ") + quoted(source) +
+                               QStringLiteral(" to ") + quoted(path) + QStringLiteral(": ") +
+                               reason);
+    };
+    QFile from(source);
+    if (!from.open(QIODevice::ReadOnly))
+        return failure(from.errorString());
+    QString newPath;
+    const QString reason = writeNew(path, newPath, [&from](QFile& to) {
+        while (!from.atEnd()) {
+            const QByteArray chunk = from.read(CopyChunk);
+            if (from.error() != QFileDevice::NoError)
+                return from.errorString();
+            if (chunk.isEmpty())
+                break;
+            if (QString written = writeAll(to, chunk); !written.isEmpty())
+                return written;
+        }
+        return QString();
+    });
+    if (!reason.isEmpty())
+        return failure(reason);
+    m_changes.push_back({path, newPath});
     return Result::success();
 }
 
-Result replaceFile(const QString& from, const QString& to) {
-    return renameOver(from, to);
+Result FileSwitch::prepareWrite(const QString& path, QByteArrayView bytes) {
+    removeLeftovers(path);
+    QString newPath;
+    if (const QString reason =
+            writeNew(path, newPath, [bytes](QFile& file) { return writeAll(file, bytes); });
+        !reason.isEmpty())
+        return Result::failure(failureText("Cannot write", path, reason));
+    m_changes.push_back({path, newPath});
+    return Result::success();
 }
 
-Result copyReplacing(const QString& from, const QString& to) {
-    const QString tempPath = siblingTempName(to);
-    QFile source(from);
-    if (!source.copy(tempPath)) {
-        return Result::failure(QStringLiteral("Cannot copy ") + quoted(from) +
-                               QStringLiteral(" to ") + quoted(to) + QStringLiteral(": ") +
-                               source.errorString());
+void FileSwitch::prepareRemoval(const QString& path) {
+    removeLeftovers(path);
+    m_changes.push_back({path, {}});
+}
+
+Result FileSwitch::switchOver() {
+    // What each step did, to be undone in reverse on a failure.
+    struct Step {
+        QString path;
+        QString setAside; // where the old file went; empty when there was none
+        bool movedIn = false;
+    };
+    std::vector<Step> done;
+    const auto undo = [&done](Result failure) {
+        for (auto step = done.rbegin(); step != done.rend(); ++step) {
+            if (step->movedIn)
+                QFile::remove(step->path);
+            if (!step->setAside.isEmpty())
+                (void)renameFile(step->setAside, step->path, true);
+        }
+        return failure;
+    };
+
+    std::set<QString> folders;
+    for (std::size_t i = 0; i < m_changes.size(); ++i) {
+        const Change& change = m_changes[i];
+        const bool removal = change.prepared.isEmpty();
+        const char* failing = removal ? "Cannot delete" : "Cannot write";
+        const bool replacesInOneStep = !removal && i + 1 == m_changes.size();
+        Step step{change.path, {}, false};
+        if (fileExists(change.path)) {
+            if (const QString reason = deletionRefused(change.path); !reason.isEmpty())
+                return undo(Result::failure(failureText(failing, change.path, reason)));
+            if (!replacesInOneStep) {
+                const QString aside = leftoverName(change.path, OldSuffix);
+                if (const QString reason = renameFile(change.path, aside, false); !reason.isEmpty())
+                    return undo(Result::failure(failureText(failing, change.path, reason)));
+                step.setAside = aside;
+            }
+        }
+        if (!removal) {
+            if (const QString reason = renameFile(change.prepared, change.path, true);
+                !reason.isEmpty()) {
+                done.push_back(step);
+                return undo(Result::failure(failureText(failing, change.path, reason)));
+            }
+            step.movedIn = true;
+        }
+        folders.insert(QFileInfo(change.path).path());
+        done.push_back(step);
     }
-    return renameOver(tempPath, to);
+
+    for (const Step& step : done) {
+        if (!step.setAside.isEmpty())
+            QFile::remove(step.setAside);
+    }
+    for (const QString& folder : folders)
+        syncFolder(folder);
+    m_changes.clear();
+    return Result::success();
 }
 
 Result createFolders(const QString& path) {

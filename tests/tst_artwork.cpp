@@ -1,5 +1,5 @@
 // The artwork as the build draws it and as the window shows it. CTest runs this suite at
-// 100 % and at 200 % screen scale.
+// 100 %, 150 % and 200 % screen scale.
 #include "ArtCatalogue.h"
 #include "Artwork.h"
 #include "Tables.h"
@@ -8,11 +8,14 @@
 #include "support/UiHarness.h"
 
 #include <QCryptographicHash>
+#include <QDirIterator>
 #include <QIcon>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 
 using namespace torivane;
@@ -30,6 +33,22 @@ int opaquePixels(const QImage& image) {
         for (int x = 0; x < image.width(); ++x)
             opaque += qAlpha(image.pixel(x, y)) == 255;
     return opaque;
+}
+
+// The mean difference of two images of one size, in levels of a colour channel (0 to 255).
+double meanDifference(const QImage& a, const QImage& b) {
+    const QImage left = a.convertToFormat(QImage::Format_ARGB32);
+    const QImage right = b.convertToFormat(QImage::Format_ARGB32);
+    double sum = 0;
+    for (int y = 0; y < left.height(); ++y) {
+        for (int x = 0; x < left.width(); ++x) {
+            const QRgb p = left.pixel(x, y);
+            const QRgb q = right.pixel(x, y);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+                   std::abs(qBlue(p) - qBlue(q));
+        }
+    }
+    return sum / (3.0 * left.width() * left.height());
 }
 
 QByteArray digest(const QImage& image) {
@@ -65,31 +84,116 @@ private Q_SLOTS:
     }
 
     void iconHasEverySize() {
+        QList<QSize> sizes;
         for (const int side : assets::WindowIconSizes) {
             const QImage image =
                 ui::Artwork::load(QStringLiteral(":/art/icons/icon-%1.pixels").arg(side));
             QCOMPARE(image.size(), QSize(side, side));
             QVERIFY(opaquePixels(image) > 0);
+            sizes << QSize(side, side);
         }
+        // The window carries each drawing, not one image that Qt scales to the others.
         UiHarness tool;
         tool.start();
-        const QIcon icon = tool.form()->windowIcon();
-        for (const int side : {16, 32, 48, 64})
-            QCOMPARE(icon.pixmap(QSize(side, side), 1.0).size(), QSize(side, side));
+        QCOMPARE(tool.form()->windowIcon().availableSizes(), sizes);
+    }
+
+    // The executable carries what the window draws and nothing else.
+    void onlyPicturesTheWindowDrawsAreCarried() {
+        QStringList expected;
+        for (const assets::Picture& picture : assets::allPictures()) {
+            for (const int scale : {1, 2})
+                expected << ui::Artwork::resourcePath(picture.Art, scale);
+        }
+        for (const int side : assets::WindowIconSizes)
+            expected << QStringLiteral(":/art/icons/icon-%1.pixels").arg(side);
+        QStringList carried;
+        QDirIterator resources(QStringLiteral(":/art"), QDir::Files, QDirIterator::Subdirectories);
+        while (resources.hasNext())
+            carried << resources.next();
+        expected.sort();
+        carried.sort();
+        QCOMPARE(carried, expected);
+    }
+
+    // At 100 % and 200 % the drawings are used in place; at any other scale each picture is
+    // scaled smoothly from the 200 % drawing once, and kept while the scale stays.
+    void takenOnceAndKept_data() {
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<QSize>("pixels");
+        QTest::addColumn<bool>("inPlace");
+        QTest::newRow("100 %") << 1.0 << QSize(960, 600) << true;
+        QTest::newRow("125 %") << 1.25 << QSize(1200, 750) << false;
+        QTest::newRow("150 %") << 1.5 << QSize(1440, 900) << false;
+        QTest::newRow("175 %") << 1.75 << QSize(1680, 1050) << false;
+        QTest::newRow("200 %") << 2.0 << QSize(1920, 1200) << true;
+        QTest::newRow("300 %") << 3.0 << QSize(2880, 1800) << false;
     }
 
     void takenOnceAndKept() {
+        QFETCH(qreal, ratio);
+        QFETCH(QSize, pixels);
+        QFETCH(bool, inPlace);
         ui::Artwork artwork;
-        const QImage first = artwork.image(assets::Background.Art, 1.0);
-        QCOMPARE(first.size(), QSize(960, 600));
-        QCOMPARE(artwork.image(assets::Background.Art, 1.0).cacheKey(), first.cacheKey());
-        // Above 100 % the 200 % image is used, and it draws at the picture's own size.
-        for (const qreal ratio : {1.25, 1.5, 2.0}) {
-            const QImage sharp = artwork.image(assets::Background.Art, ratio);
-            QCOMPARE(sharp.size(), QSize(1920, 1200));
-            QCOMPARE(sharp.deviceIndependentSize(), QSizeF(960, 600));
+        const QImage image = artwork.image(assets::Background.Art, ratio);
+        QCOMPARE(image.size(), pixels);
+        QCOMPARE(image.devicePixelRatio(), ratio);
+        QCOMPARE(image.deviceIndependentSize(), QSizeF(960, 600));
+        QCOMPARE(artwork.image(assets::Background.Art, ratio).cacheKey(), image.cacheKey());
+        QVERIFY(artwork.image("no such picture", ratio).isNull());
+
+        const int scale = ratio > 1.0 ? 2 : 1;
+        for (const assets::Picture& picture :
+             {assets::Background, assets::CrestEnemy, assets::pictureOf(setup::UnitCatalogue[9])}) {
+            const QImage handed = artwork.image(picture.Art, ratio);
+            const QImage drawing = ui::Artwork::load(ui::Artwork::resourcePath(picture.Art, scale));
+            if (inPlace) {
+                QCOMPARE(handed.constBits(), drawing.constBits());
+                continue;
+            }
+            // Smooth: close to the drawing averaged over each pixel's area, far closer than
+            // the drawing's nearest pixels.
+            const QImage averaged =
+                drawing.scaled(handed.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            const QImage nearest =
+                drawing.scaled(handed.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+            QVERIFY2(meanDifference(handed, averaged) * 2 < meanDifference(nearest, averaged),
+                     picture.Art.data());
         }
-        QVERIFY(artwork.image("no such picture", 1.0).isNull());
+    }
+
+    // Pictures prepared on the second thread are the ones made on demand.
+    void preparedPicturesAreTheSame() {
+        const std::vector<std::string_view> arts{assets::Background.Art,
+                                                 setup::UnitCatalogue.front().Art};
+        for (const qreal ratio : {1.0, 1.5, 2.0}) {
+            ui::Artwork prepared;
+            prepared.prepare(arts, ratio);
+            ui::Artwork onDemand;
+            for (const std::string_view art : arts) {
+                const QImage image = prepared.image(art, ratio);
+                QCOMPARE(image.devicePixelRatio(), ratio);
+                QCOMPARE(digest(image), digest(onDemand.image(art, ratio)));
+                QCOMPARE(prepared.image(art, ratio).cacheKey(), image.cacheKey());
+            }
+        }
+    }
+
+    void stretchedPicturesAreScaledOncePerSize() {
+        ui::Artwork artwork;
+        const QImage framed = artwork.image(assets::CrestYou.Art, QSize(99, 99), 1.0);
+        QCOMPARE(framed.size(), QSize(99, 99));
+        QCOMPARE(artwork.image(assets::CrestYou.Art, QSize(99, 99), 1.0).cacheKey(),
+                 framed.cacheKey());
+        // Its own size at 100 % and 200 % is the drawing itself.
+        for (const int scale : {1, 2}) {
+            const QImage own = artwork.image(assets::CrestYou.Art, QSize(101, 101), scale);
+            QCOMPARE(own.size(), QSize(101, 101) * scale);
+            QCOMPARE(own.constBits(),
+                     ui::Artwork::load(ui::Artwork::resourcePath(assets::CrestYou.Art, scale))
+                         .constBits());
+        }
+        QVERIFY(artwork.image(assets::CrestYou.Art, QSize(), 1.0).isNull());
     }
 
     // Anything but a whole picture of raw pixels is refused, not drawn from.
@@ -116,33 +220,35 @@ private Q_SLOTS:
         }
     }
 
-    // Every picture control shows its own image, pixel for pixel at the screen's scale.
+    // Every picture control shows its own picture, pixel for pixel the image that the artwork
+    // makes for the screen's scale, whatever the scale.
     void everyPictureShowsItsOwnImage() {
         UiHarness tool;
         tool.start();
         const qreal ratio = tool.form()->devicePixelRatioF();
-        const int scale = ratio > 1.0 ? 2 : 1;
+        ui::Artwork artwork;
         std::set<QByteArray> seen;
         const auto check = [&](const char* name, std::string_view art, bool unscaled) {
             auto* picture = tool.form()->findChild<ui::PictureButton*>(QLatin1String(name));
             QVERIFY2(picture, name);
             QCOMPARE(picture->art(), art);
-            const QImage shown = picture->grab().toImage();
+            const QImage shown = picture->grab().toImage().convertToFormat(QImage::Format_ARGB32);
             QCOMPARE(shown.size(), (QSizeF(picture->size()) * ratio).toSize());
-            const QRect inside(QPoint(1, 1) * ratio,
-                               QSizeF(picture->contentsRect().size() * ratio).toSize());
-            const QImage content = shown.copy(inside);
+            const QRect area = picture->contentsRect();
+            const QImage own =
+                (unscaled ? artwork.image(art, ratio) : artwork.image(art, area.size(), ratio))
+                    .convertToFormat(QImage::Format_ARGB32);
+            const QPoint at = (QPointF(area.topLeft()) * ratio).toPoint();
+            const QImage content = shown.copy(QRect(at, own.size()));
             QVERIFY2(seen.insert(digest(content)).second, name);
             QVERIFY2(opaquePixels(content) > content.width() * content.height() / 4, name);
-            if (!unscaled || ratio != scale)
-                return;
-            const QImage own = ui::Artwork::load(ui::Artwork::resourcePath(art, scale))
-                                   .convertToFormat(QImage::Format_ARGB32);
-            const QImage drawn = content.convertToFormat(QImage::Format_ARGB32);
-            QCOMPARE(drawn.size(), own.size());
-            for (int y = 0; y < own.height(); ++y)
-                for (int x = 0; x < own.width(); ++x)
-                    if (qAlpha(own.pixel(x, y)) == 255 && drawn.pixel(x, y) != own.pixel(x, y))
+            // At a fractional scale the control may end within the image's last pixel.
+            const QSize whole =
+                (QSizeF(area.size()) * ratio).toSize().boundedTo(own.size()) -
+                QSize(ratio == std::floor(ratio) ? 0 : 1, ratio == std::floor(ratio) ? 0 : 1);
+            for (int y = 0; y < whole.height(); ++y)
+                for (int x = 0; x < whole.width(); ++x)
+                    if (qAlpha(own.pixel(x, y)) == 255 && content.pixel(x, y) != own.pixel(x, y))
                         QFAIL(qPrintable(QStringLiteral("%1 differs at %2,%3")
                                              .arg(QLatin1String(name))
                                              .arg(x)
@@ -155,9 +261,29 @@ private Q_SLOTS:
         check("ImageEnemy", assets::CrestEnemy.Art, false);
         QCOMPARE(seen.size(), 32u);
 
-        // The background at the top left, the paper colour beside it.
-        const QImage window = tool.form()->grab().toImage();
+        // The background at the top left, pixel for pixel; the paper colour beside it.
+        const QImage window = tool.form()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(window.size(), (QSizeF(1098, 597) * ratio).toSize());
+        const QImage background =
+            artwork.image(assets::Background.Art, ratio).convertToFormat(QImage::Format_ARGB32);
+        const QList<QWidget*> controls =
+            tool.form()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        const auto covered = [&controls](QPoint at) {
+            return std::any_of(controls.begin(), controls.end(), [at](const QWidget* control) {
+                return control->isVisible() && control->geometry().contains(at);
+            });
+        };
+        int compared = 0;
+        for (int y = 0; y < 597; y += 23) {
+            for (int x = 0; x < 960; x += 29) {
+                if (covered(QPoint(x, y)))
+                    continue;
+                const QPoint pixel = (QPointF(x, y) * ratio).toPoint();
+                QCOMPARE(window.pixel(pixel), background.pixel(pixel));
+                ++compared;
+            }
+        }
+        QVERIFY(compared > 200);
         QCOMPARE(window.pixelColor((QPointF(1094, 560) * ratio).toPoint()), QColor(225, 191, 145));
     }
 };

@@ -204,6 +204,47 @@ private Q_SLOTS:
         QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
     }
 
+    // Text that XML cannot hold never breaks the file: what XML 1.0 forbids is left out, and
+    // TAB, CR and LF are written as references, so that the name stays on its line.
+    void textThatCannotBreakTheFile_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("element");
+        QTest::addColumn<QString>("readBack");
+        QTest::newRow("control characters")
+            << QStringLiteral("Ishi\u0001da\u001B[0m Mitsu\u0008nari")
+            << QByteArray("<name>Ishida[0m Mitsunari</name>") << "Ishida[0m Mitsunari";
+        QTest::newRow("NUL") << QString::fromUtf16(u"a\0b", 3) << QByteArray("<name>ab</name>")
+                             << "ab";
+        QTest::newRow("TAB, CR and LF")
+            << "a\tb\r\nc\rd" << QByteArray("<name>a&#9;b&#13;&#10;c&#13;d</name>")
+            << "a\tb\r\nc\rd";
+        QTest::newRow("unpaired surrogates")
+            << QString(QChar(0xD800)) + QStringLiteral("x") + QChar(0xDC00)
+            << QByteArray("<name>x</name>") << "x";
+        QTest::newRow("non-characters U+FFFE and U+FFFF")
+            << QStringLiteral("a\uFFFEb\uFFFF") << QByteArray("<name>ab</name>") << "ab";
+        QTest::newRow("beyond the basic plane, DEL and C1 kept")
+            << QStringLiteral("\U0001F3EF\u007F\u0085")
+            << QByteArray("<name>\xF0\x9F\x8F\xAF\x7F\xC2\x85</name>")
+            << QStringLiteral("\U0001F3EF\u007F\u0085");
+    }
+
+    void textThatCannotBreakTheFile() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, element);
+        QFETCH(QString, readBack);
+        setup::BattleSetup battle =
+            makeBattle(QStringLiteral("Sekigahara"), 1.0f, false, PlayerExample, EnemyExample);
+        battle.GeneralName = name;
+        const QByteArray document = compose(battle);
+        QCOMPARE(document.count(element), 1);
+        QXmlStreamReader xml(document);
+        while (!xml.atEnd())
+            xml.readNext();
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QCOMPARE(elementText(document, QStringLiteral("name")), readBack);
+    }
+
     void enemyAllianceIgnoresTheGeneralName() {
         setup::BattleSetup battle =
             makeBattle(QStringLiteral("Sekigahara"), 1.0f, false, PlayerExample, EnemyExample);

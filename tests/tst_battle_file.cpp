@@ -180,43 +180,74 @@ private Q_SLOTS:
         }
         out.setWritable(true);
         QVERIFY(!result.ok());
-        QVERIFY2(result.errorText().contains(QStringLiteral("sekigahara_battleINFO.xml")),
-                 qPrintable(result.errorText()));
-        QVERIFY2(result.errorText().contains(QStringLiteral("Permission denied")),
-                 qPrintable(result.errorText()));
+        QCOMPARE(result.errorText(), QStringLiteral("Cannot write \"") +
+                                         QDir::toNativeSeparators(previous) +
+                                         QStringLiteral("\": Permission denied"));
         // The battle of the last generation stays whole.
         QCOMPARE(entries(out.path()), QStringList{QStringLiteral("sekigahara_battle.xml")});
         QCOMPARE(readFile(previous), QByteArray("older battle"));
     }
 
-    // A leftover that cannot be deleted stops the run before anything is written; the battle
-    // file of the last generation stays. A read-only file in a read-only folder on POSIX, a
-    // file with the read-only attribute on Windows.
-    void readOnlyStaleFileThatCannotBeDeleted() {
+    // A stale output that cannot be deleted stops the run, and the battle file of the last
+    // generation stays. On POSIX a file of another user in a folder shared with the sticky bit,
+    // on Windows a file with the read-only attribute.
+    void staleFileThatCannotBeDeleted() {
+#ifndef Q_OS_WIN
+        if (!Unprivileged::canDrop())
+            QSKIP("Only root can make a file of another user; run the tests as root.");
+#endif
         OutputFolder out;
         const QString previous = out.file(QStringLiteral("sekigahara_battle.xml"));
         const QString stale = out.file(QStringLiteral("sekigahara_battleWITHBOM.xml"));
         writeFile(previous, "older battle");
         writeFile(stale, "stale");
-        QFile::setPermissions(stale, QFile::ReadOwner | QFile::ReadOther);
-        out.setWritable(false);
         platform::Result result = platform::Result::success();
+#ifdef Q_OS_WIN
+        setReadOnlyAttribute(stale, true);
+        PortraitSequence random({});
+        result = WriteBattleFile(exampleBattle(), out.path(), random);
+        setReadOnlyAttribute(stale, false);
+        const QString reason = windowsErrorText(ERROR_ACCESS_DENIED);
+#else
+        QVERIFY(Unprivileged::shareFolder(out.path()));
+        QVERIFY(Unprivileged::giveToUser(previous));
         {
             Unprivileged user;
             PortraitSequence random({});
             result = WriteBattleFile(exampleBattle(), out.path(), random);
         }
-        out.setWritable(true);
-        QFile::setPermissions(stale, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
-        QVERIFY(!result.ok());
-        QVERIFY2(result.errorText().startsWith(QStringLiteral("Cannot delete \"") +
-                                               QDir::toNativeSeparators(stale) +
-                                               QStringLiteral("\": ")),
-                 qPrintable(result.errorText()));
+        const QString reason = QStringLiteral("Operation not permitted");
+#endif
+        QCOMPARE(result.errorText(), QStringLiteral("Cannot delete \"") +
+                                         QDir::toNativeSeparators(stale) + QStringLiteral("\": ") +
+                                         reason);
         QCOMPARE(readFile(previous), QByteArray("older battle"));
         QCOMPARE(entries(out.path()),
                  (QStringList{QStringLiteral("sekigahara_battle.xml"),
                               QStringLiteral("sekigahara_battleWITHBOM.xml")}));
+    }
+
+    // What an interrupted generation left beside the battle file goes at the next one; files
+    // that only look alike stay.
+    void leftoversOfAnInterruptedGenerationAreRemoved() {
+        OutputFolder out;
+        const QStringList leftovers{QStringLiteral(".sekigahara_battle.xml.torivane-k3j9x2.new"),
+                                    QStringLiteral(".sekigahara_battle.xml.torivane-0.old")};
+        const QStringList lookAlikes{
+            QStringLiteral(".sekigahara_battle.xml.torivane-QWERTY.new"),
+            QStringLiteral(".sekigahara_battle.xml.torivane-.new"),
+            QStringLiteral(".sekigahara_battle.xml.torivane-k3j9x2.new.txt"),
+            QStringLiteral("sekigahara_battle.xml.torivane-k3j9x2.new"),
+            QStringLiteral(".other.xml.torivane-k3j9x2.new"),
+            QStringLiteral("sekigahara_battle.xml.backup")};
+        for (const QString& name : leftovers + lookAlikes)
+            writeFile(out.file(name), "something");
+        PortraitSequence random({1, 2});
+        QVERIFY(WriteBattleFile(exampleBattle(), out.path(), random).ok());
+        QStringList expected = lookAlikes;
+        expected << QStringLiteral("sekigahara_battle.xml");
+        expected.sort();
+        QCOMPARE(entries(out.path()), expected);
     }
 
     // The game may hold the battle file open, or a player may have made it read-only: the new
@@ -233,8 +264,6 @@ private Q_SLOTS:
               "folderWithoutWritePermission covers a failing write here.");
 #else
         QFETCH(bool, heldOpen);
-        if (!heldOpen && runningUnderWine())
-            QSKIP("Wine renames over a read-only file, which Windows refuses.");
         OutputFolder out;
         const QString previous = out.file(QStringLiteral("sekigahara_battle.xml"));
         writeFile(previous, "older battle");

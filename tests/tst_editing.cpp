@@ -17,6 +17,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
+#include <QXmlStreamReader>
 
 using namespace torivane;
 using namespace torivane::tests;
@@ -227,6 +228,10 @@ private Q_SLOTS:
                           "</battle>\r\n")
             << "is not well-formed: line 4: ";
         QTest::newRow("not a battle") << QByteArray("<campaign/>") << "is not a battle file.";
+        // Refused before it is read, whatever it holds.
+        QTest::newRow("over a megabyte")
+            << QByteArray("<battle>") + QByteArray(1024 * 1024, ' ') + QByteArray("</battle>")
+            << "\": the file is larger than 1 MB";
     }
 
     // A file that cannot be read, or names what this tool does not know, is reported, and the
@@ -248,6 +253,29 @@ private Q_SLOTS:
         QVERIFY(tool.visible("ComboList"));
         QVERIFY(tool.widget<QComboBox>("ComboList")->currentText().isEmpty());
         QVERIFY(!tool.battle.UnitPickingEnabled);
+    }
+
+    // A login name is the player's, not this tool's: whatever characters it holds, the battle
+    // file stays well-formed and "Last Battle" reads it back.
+    void lastBattleWithControlCharactersInTheLoginName() {
+        UiHarness tool;
+        tool.login.name = QStringLiteral("\u0007ishi\u0000da\u001B[1m\tmitsu\r\nnari");
+        tool.start();
+        compose(tool, QStringLiteral("Castle Siege"), {QStringLiteral("ImgSamYari")},
+                {QStringLiteral("ImgNinja")});
+        const QByteArray written = generate(tool);
+        QXmlStreamReader xml(written);
+        while (!xml.atEnd())
+            xml.readNext();
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QCOMPARE(written.count("<name>ishida[1m&#9;mitsu&#13;&#10;nari</name>"), 1);
+
+        tool.click("LabelReset");
+        tool.messages.shown.clear();
+        tool.click("LabelLastBattle");
+        QVERIFY2(tool.messages.shown.isEmpty(), qPrintable(tool.messages.shown.value(0).text));
+        QCOMPARE(tool.entries("ListGood"), QStringList{"Inf_Spear_Yari_Samurai"});
+        QCOMPARE(withoutPortraits(generate(tool)), withoutPortraits(written));
     }
 
     void lastBattleWithUnknownNames_data() {

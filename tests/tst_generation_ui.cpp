@@ -6,8 +6,12 @@
 #include "support/UiHarness.h"
 #include "support/Unprivileged.h"
 
+#include <QDirIterator>
 #include <QFile>
 #include <QTest>
+
+#include <functional>
+#include <optional>
 
 using namespace torivane;
 using namespace torivane::tests;
@@ -16,10 +20,60 @@ using platform::MessageIcon;
 
 namespace {
 
-Message fileMissing(const char* archive) {
-    return {QStringLiteral("Your %1 file is missing!").arg(QLatin1String(archive)),
+// "File Missing" for a template, with the place where the tool looks for it.
+Message fileMissing(const UiHarness& tool, const QString& archive) {
+    return {QStringLiteral("Your %1 file is missing!\nTorivane looks for it here: %2")
+                .arg(archive, QDir::toNativeSeparators(
+                                  tool.dataFile(QStringLiteral("Torivane/") + archive))),
             QStringLiteral("File Missing"), MessageIcon::Exclamation};
 }
+
+// What makes one step of a generation fail, for real, while it lasts.
+enum class Obstacle {
+    TemplateUnreadable,      // the Flatlands template cannot be read
+    DataFolderReadOnly,      // the data folder takes no new file (POSIX)
+    ArchiveOfAnotherUser,    // CastleSiege.pack cannot be removed (POSIX)
+    ArchiveHeldOpen,         // the game holds CastleSiege.pack open (Windows)
+    ArchiveReadOnly,         // CastleSiege.pack is read-only (Windows)
+    DiskFull,                // the battle file cannot be written whole (POSIX)
+    OutputFolderIsAFile,     // the battle file has no folder to go to
+    BattleFileOfAnotherUser, // the last battle file cannot be replaced (POSIX)
+    BattleFileHeldOpen,      // the game holds the last battle file open (Windows)
+    BattleFileReadOnly,      // the last battle file is read-only (Windows)
+    FolderInTheWay,          // a folder has the battle file's name
+};
+
+// Why an obstacle cannot be met on this platform, or nothing when it can.
+const char* unavailableHere(Obstacle obstacle) {
+    switch (obstacle) {
+#ifdef Q_OS_WIN
+    case Obstacle::DataFolderReadOnly:
+    case Obstacle::ArchiveOfAnotherUser:
+    case Obstacle::DiskFull:
+    case Obstacle::BattleFileOfAnotherUser:
+        return "Windows lets no folder attribute, user or size limit deny this here; the rows held "
+               "open and read-only cover the same steps.";
+#else
+    case Obstacle::ArchiveHeldOpen:
+    case Obstacle::ArchiveReadOnly:
+    case Obstacle::BattleFileHeldOpen:
+    case Obstacle::BattleFileReadOnly:
+        return "POSIX removes and replaces open and read-only files; the rows of another user "
+               "cover the same steps.";
+    case Obstacle::ArchiveOfAnotherUser:
+    case Obstacle::BattleFileOfAnotherUser:
+        return Unprivileged::canDrop()
+                   ? nullptr
+                   : "Only root can make a file of another user; run the tests as root.";
+#endif
+    default:
+        return nullptr;
+    }
+}
+
+const QStringList Archives{QStringLiteral("DayTime.pack"), QStringLiteral("NightTime.pack"),
+                           QStringLiteral("SekigaharaFlatlands.pack"),
+                           QStringLiteral("CastleSiege.pack")};
 
 // The template archives in the tool's folder, each with its own content.
 void provideTemplates(UiHarness& tool, const QStringList& archives) {
@@ -43,6 +97,8 @@ void composeBattle(UiHarness& tool, const QString& map) {
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Obstacle)
 
 class TestGenerationUi : public QObject {
     Q_OBJECT
@@ -157,18 +213,59 @@ private Q_SLOTS:
             QVERIFY2(!QFile::exists(tool.dataFile(archive)), qPrintable(archive));
     }
 
+    // A player who reads "File Missing" may put the archive into the data folder by hand: the
+    // archives of that kind stay as they are, and the message says where the template belongs.
+    void missingTemplatesDoNotStopTheGeneration_data() {
+        QTest::addColumn<QString>("map");
+        QTest::addColumn<bool>("night");
+        QTest::addColumn<QStringList>("templates");
+        QTest::addColumn<QStringList>("missing");
+        QTest::addColumn<QStringList>("kept");
+        QTest::addColumn<QStringList>("installed");
+        QTest::addColumn<QStringList>("removed");
+        QTest::newRow("night, Flatlands, no templates")
+            << "Sekigahara - Flatlands" << true << QStringList()
+            << QStringList{"NightTime.pack", "SekigaharaFlatlands.pack"}
+            << QStringList{"DayTime.pack", "NightTime.pack", "SekigaharaFlatlands.pack"}
+            << QStringList() << QStringList{"CastleSiege.pack"};
+        QTest::newRow("day, Sekigahara, no day template")
+            << "Sekigahara" << false << QStringList{"NightTime.pack", "SekigaharaFlatlands.pack"}
+            << QStringList{"DayTime.pack"}
+            << QStringList{"DayTime.pack", "NightTime.pack", "CastleSiege.pack"} << QStringList()
+            << QStringList{"SekigaharaFlatlands.pack"};
+        QTest::newRow("night, Flatlands, no Flatlands template")
+            << "Sekigahara - Flatlands" << true << QStringList{"DayTime.pack", "NightTime.pack"}
+            << QStringList{"SekigaharaFlatlands.pack"} << QStringList{"SekigaharaFlatlands.pack"}
+            << QStringList{"NightTime.pack"} << QStringList{"DayTime.pack", "CastleSiege.pack"};
+    }
+
     void missingTemplatesDoNotStopTheGeneration() {
+        QFETCH(QString, map);
+        QFETCH(bool, night);
+        QFETCH(QStringList, templates);
+        QFETCH(QStringList, missing);
+        QFETCH(QStringList, kept);
+        QFETCH(QStringList, installed);
+        QFETCH(QStringList, removed);
         UiHarness tool;
-        writeFile(tool.dataFile(QStringLiteral("DayTime.pack")), "old day");
+        provideTemplates(tool, templates);
+        for (const QString& archive : Archives)
+            writeFile(tool.dataFile(archive), "the player's " + archive.toLatin1());
         tool.start();
-        composeBattle(tool, QStringLiteral("Sekigahara - Flatlands"));
-        tool.click("LabelDayNight");
+        composeBattle(tool, map);
+        if (night)
+            tool.click("LabelDayNight");
         tool.click("LabelNext");
-        QCOMPARE(tool.messages.shown,
-                 (QList<Message>{fileMissing("NightTime.pack"),
-                                 fileMissing("SekigaharaFlatlands.pack"), Done}));
-        QVERIFY(!QFile::exists(tool.dataFile(QStringLiteral("DayTime.pack"))));
-        QVERIFY(!QFile::exists(tool.dataFile(QStringLiteral("NightTime.pack"))));
+        QList<Message> expected;
+        for (const QString& archive : missing)
+            expected << fileMissing(tool, archive);
+        QCOMPARE(tool.messages.shown, expected << Done);
+        for (const QString& archive : kept)
+            QCOMPARE(readFile(tool.dataFile(archive)), "the player's " + archive.toLatin1());
+        for (const QString& archive : installed)
+            QCOMPARE(readFile(tool.dataFile(archive)), "template " + archive.toLatin1());
+        for (const QString& archive : removed)
+            QVERIFY2(!QFile::exists(tool.dataFile(archive)), qPrintable(archive));
         QVERIFY(QFile::exists(
             tool.dataFile(QStringLiteral("Torivane/BattleXMLs/sekigahara_battle.xml"))));
         QCOMPARE(tool.fileManager.opened.size(), 1);
@@ -183,7 +280,7 @@ private Q_SLOTS:
         QVERIFY(QDir(output).removeRecursively());
         tool.click("LabelNext");
         QCOMPARE(tool.messages.shown.size(), 2);
-        QCOMPARE(tool.messages.shown.at(0), fileMissing("DayTime.pack"));
+        QCOMPARE(tool.messages.shown.at(0), fileMissing(tool, QStringLiteral("DayTime.pack")));
         const Message& error = tool.messages.shown.at(1);
         QCOMPARE(error.title, QStringLiteral("Error"));
         QCOMPARE(error.icon, MessageIcon::Exclamation);
@@ -199,68 +296,230 @@ private Q_SLOTS:
         QCOMPARE(tool.fileManager.opened.size(), 1);
     }
 
-    void archiveThatCannotBeReplaced() {
-#ifdef Q_OS_WIN
-        QSKIP("Windows does not let a folder's attributes deny deleting files in it; "
-              "archiveThatCannotBeReplacedOnWindows covers the failure there.");
-#endif
+    // A night battle on the Flatlands over an installed day battle: every kind of change is on
+    // the way (an archive removed, two replaced, one more removed, a stale output removed, the
+    // battle file replaced), and one step fails for real. Nothing in the data folder or the
+    // output folder changes; once the obstacle is gone the same press succeeds.
+    void failedGenerationChangesNothing_data() {
+        QTest::addColumn<Obstacle>("obstacle");
+        QTest::newRow("template that cannot be read") << Obstacle::TemplateUnreadable;
+        QTest::newRow("data folder without write permission") << Obstacle::DataFolderReadOnly;
+        QTest::newRow("archive of another user") << Obstacle::ArchiveOfAnotherUser;
+        QTest::newRow("archive held open by the game") << Obstacle::ArchiveHeldOpen;
+        QTest::newRow("read-only archive") << Obstacle::ArchiveReadOnly;
+        QTest::newRow("disk full") << Obstacle::DiskFull;
+        QTest::newRow("output folder that is a file") << Obstacle::OutputFolderIsAFile;
+        QTest::newRow("battle file of another user") << Obstacle::BattleFileOfAnotherUser;
+        QTest::newRow("battle file held open by the game") << Obstacle::BattleFileHeldOpen;
+        QTest::newRow("read-only battle file") << Obstacle::BattleFileReadOnly;
+        QTest::newRow("folder in the battle file's place") << Obstacle::FolderInTheWay;
+    }
+
+    void failedGenerationChangesNothing() {
+        QFETCH(Obstacle, obstacle);
+        if (const char* reason = unavailableHere(obstacle))
+            QSKIP(reason);
         UiHarness tool;
-        provideTemplates(tool, {"DayTime.pack"});
-        writeFile(tool.dataFile(QStringLiteral("NightTime.pack")), "held by the game");
+        const auto inTool = [&tool](const QString& name) {
+            return tool.dataFile(QStringLiteral("Torivane/") + name);
+        };
+        const QString output = tool.dataFile(QStringLiteral("Torivane/BattleXMLs"));
+        const QString battle = output + QStringLiteral("/sekigahara_battle.xml");
+        provideTemplates(tool, {"DayTime.pack", "NightTime.pack", "SekigaharaFlatlands.pack"});
+        for (const QString& archive : Archives)
+            writeFile(tool.dataFile(archive), "installed " + archive.toLatin1());
+        writeFile(battle, "the last battle");
+        writeFile(output + QStringLiteral("/sekigahara_battleINFO.xml"), "stale");
         tool.start();
-        composeBattle(tool, QStringLiteral("Castle Siege"));
-        setFolderWritable(tool.dataFolder(), false);
-        {
-            Unprivileged user;
-            tool.click("LabelNext");
-        }
-        setFolderWritable(tool.dataFolder(), true);
-        QCOMPARE(tool.messages.shown.size(), 1);
-        const Message& error = tool.messages.shown.first();
-        QCOMPARE(error.title, QStringLiteral("Error"));
-        QVERIFY2(error.text.contains(QStringLiteral("NightTime.pack")), qPrintable(error.text));
-        QVERIFY2(error.text.contains(QStringLiteral("Permission denied")), qPrintable(error.text));
-        QVERIFY(tool.fileManager.opened.isEmpty());
-        QVERIFY(!QFile::exists(
-            tool.dataFile(QStringLiteral("Torivane/BattleXMLs/sekigahara_battle.xml"))));
-    }
+        composeBattle(tool, QStringLiteral("Sekigahara - Flatlands"));
+        tool.click("LabelDayNight");
 
-    // The game holds its archives open while it runs; a player may also make one read-only.
-    void archiveThatCannotBeReplacedOnWindows_data() {
-        QTest::addColumn<bool>("heldOpen");
-        QTest::newRow("held open by the game") << true;
-        QTest::newRow("read-only") << false;
-    }
-
-    void archiveThatCannotBeReplacedOnWindows() {
 #ifndef Q_OS_WIN
-        QSKIP("POSIX deletes open and read-only files; archiveThatCannotBeReplaced covers the "
-              "failure here.");
-#else
-        QFETCH(bool, heldOpen);
-        UiHarness tool;
-        provideTemplates(tool, {"DayTime.pack"});
-        const QString night = tool.dataFile(QStringLiteral("NightTime.pack"));
-        writeFile(night, "held by the game");
-        tool.start();
-        composeBattle(tool, QStringLiteral("Castle Siege"));
-        whileLocked(night, heldOpen, [&tool] { tool.click("LabelNext"); });
-        const QString reason =
-            windowsErrorText(heldOpen ? ERROR_SHARING_VIOLATION : ERROR_ACCESS_DENIED);
-        QCOMPARE(
-            tool.messages.shown,
-            (QList<Message>{{QStringLiteral("Cannot delete \"") + QDir::toNativeSeparators(night) +
-                                 QStringLiteral("\": ") + reason,
-                             QStringLiteral("Error"), MessageIcon::Exclamation}}));
-        QCOMPARE(readFile(night), QByteArray("held by the game"));
-        QVERIFY(tool.fileManager.opened.isEmpty());
-        QVERIFY(!QFile::exists(
-            tool.dataFile(QStringLiteral("Torivane/BattleXMLs/sekigahara_battle.xml"))));
-        // The tool goes on: once the game lets go, the same press succeeds.
-        tool.messages.shown.clear();
-        tool.click("LabelNext");
-        QCOMPARE(tool.messages.shown, QList<Message>{Done});
+        // As root, the player is an ordinary user who owns the files and may change the folders.
+        const bool asUser = Unprivileged::canDrop();
+        const auto openUp = [&] {
+            if (!asUser)
+                return;
+            for (const QString& folder : {tool.dataFolder(), output})
+                QVERIFY(Unprivileged::shareFolder(folder));
+            QDirIterator it(tool.dataFolder(), QDir::Files | QDir::Hidden,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext())
+                QVERIFY(Unprivileged::giveToUser(it.next()));
+        };
+        openUp();
 #endif
+        const QString castle = tool.dataFile(QStringLiteral("CastleSiege.pack"));
+        QString expected;
+        QStringList reasons;
+        const auto cannot = [](const char* what, const QString& path) {
+            return QLatin1String(what) + QStringLiteral(" \"") + QDir::toNativeSeparators(path) +
+                   QStringLiteral("\": ");
+        };
+        const auto cannotCopy = [&](const QString& archive) {
+            return QStringLiteral("Cannot copy \"%1\" to \"%2\": ")
+                .arg(QDir::toNativeSeparators(inTool(archive)),
+                     QDir::toNativeSeparators(tool.dataFile(archive)));
+        };
+#ifdef Q_OS_WIN
+        std::optional<HeldOpen> held;
+        const QString sharingViolation = windowsErrorText(ERROR_SHARING_VIOLATION);
+        const QString accessDenied = windowsErrorText(ERROR_ACCESS_DENIED);
+#else
+        std::optional<FileSizeLimit> diskFull;
+#endif
+        std::function<void()> lift = [] {
+        };
+        switch (obstacle) {
+        case Obstacle::TemplateUnreadable: {
+            const QString flatlands = inTool(QStringLiteral("SekigaharaFlatlands.pack"));
+            expected = cannotCopy(QStringLiteral("SekigaharaFlatlands.pack"));
+#ifdef Q_OS_WIN
+            held.emplace(flatlands);
+            reasons = QStringList{sharingViolation};
+            lift = [&] {
+                held.reset();
+            };
+#else
+            QFile::setPermissions(flatlands, {});
+            reasons = QStringList{QStringLiteral("Permission denied")};
+            lift = [flatlands] {
+                QFile::setPermissions(flatlands,
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
+            };
+#endif
+            break;
+        }
+#ifndef Q_OS_WIN
+        case Obstacle::DataFolderReadOnly:
+            setFolderWritable(tool.dataFolder(), false);
+            expected = cannotCopy(QStringLiteral("NightTime.pack"));
+            reasons = QStringList{QStringLiteral("Permission denied")};
+            lift = [&] {
+                setFolderWritable(tool.dataFolder(), true);
+                openUp();
+            };
+            break;
+        case Obstacle::ArchiveOfAnotherUser:
+            QVERIFY(QFile::exists(castle) && ::chown(qPrintable(castle), 0, 0) == 0);
+            expected = cannot("Cannot delete", castle);
+            reasons = QStringList{QStringLiteral("Operation not permitted")};
+            lift = [castle] {
+                QVERIFY(Unprivileged::giveToUser(castle));
+            };
+            break;
+        case Obstacle::DiskFull:
+            diskFull.emplace(1024);
+            expected = cannot("Cannot write", battle);
+            reasons = QStringList{QStringLiteral("File too large")};
+            lift = [&] {
+                diskFull.reset();
+            };
+            break;
+        case Obstacle::BattleFileOfAnotherUser:
+            QVERIFY(::chown(qPrintable(battle), 0, 0) == 0);
+            expected = cannot("Cannot write", battle);
+            reasons = QStringList{QStringLiteral("Operation not permitted")};
+            lift = [battle] {
+                QVERIFY(Unprivileged::giveToUser(battle));
+            };
+            break;
+#else
+        case Obstacle::ArchiveHeldOpen:
+            held.emplace(castle);
+            expected = cannot("Cannot delete", castle);
+            reasons = QStringList{sharingViolation, accessDenied};
+            lift = [&] {
+                held.reset();
+            };
+            break;
+        case Obstacle::ArchiveReadOnly:
+            setReadOnlyAttribute(castle, true);
+            expected = cannot("Cannot delete", castle);
+            reasons = QStringList{accessDenied};
+            lift = [castle] {
+                setReadOnlyAttribute(castle, false);
+            };
+            break;
+        case Obstacle::BattleFileHeldOpen:
+            held.emplace(battle);
+            expected = cannot("Cannot write", battle);
+            reasons = QStringList{sharingViolation, accessDenied};
+            lift = [&] {
+                held.reset();
+            };
+            break;
+        case Obstacle::BattleFileReadOnly:
+            setReadOnlyAttribute(battle, true);
+            expected = cannot("Cannot write", battle);
+            reasons = QStringList{accessDenied};
+            lift = [battle] {
+                setReadOnlyAttribute(battle, false);
+            };
+            break;
+#endif
+        case Obstacle::OutputFolderIsAFile:
+            QVERIFY(QDir(output).removeRecursively());
+            writeFile(output, "not a folder");
+            expected = QStringLiteral("Cannot write the battle file: the folder \"%1\" does not "
+                                      "exist")
+                           .arg(QDir::toNativeSeparators(output));
+            reasons = QStringList{QString()};
+            lift = [&] {
+                QVERIFY(QFile::remove(output));
+                QVERIFY(QDir().mkpath(output));
+#ifndef Q_OS_WIN
+                openUp();
+#endif
+            };
+            break;
+        case Obstacle::FolderInTheWay:
+            QVERIFY(QFile::remove(battle));
+            QVERIFY(QDir().mkpath(battle + QStringLiteral("/inside")));
+            expected = cannot("Cannot write", battle);
+            lift = [battle] {
+                QVERIFY(QDir(battle).removeRecursively());
+            };
+            break;
+        default:
+            QFAIL("no such obstacle on this platform");
+        }
+
+        const auto pressContinue = [&tool] {
+            tool.messages.shown.clear();
+#ifndef Q_OS_WIN
+            Unprivileged user;
+#endif
+            tool.click("LabelNext");
+        };
+        const QStringList before = folderSnapshot(tool.dataFolder());
+        pressContinue();
+        const QStringList after = folderSnapshot(tool.dataFolder());
+        lift();
+        QCOMPARE(after, before);
+        QCOMPARE(tool.messages.shown.size(), 1);
+        const Message& error = tool.messages.shown.constFirst();
+        QCOMPARE(error.title, QStringLiteral("Error"));
+        QCOMPARE(error.icon, MessageIcon::Exclamation);
+        QVERIFY2(error.text.startsWith(expected), qPrintable(error.text));
+        if (!reasons.isEmpty())
+            QVERIFY2(reasons.contains(error.text.mid(expected.size())), qPrintable(error.text));
+        QVERIFY(tool.fileManager.opened.isEmpty());
+
+        pressContinue();
+        QCOMPARE(tool.messages.shown, QList<Message>{Done});
+        QCOMPARE(readFile(tool.dataFile(QStringLiteral("NightTime.pack"))),
+                 QByteArray("template NightTime.pack"));
+        QCOMPARE(readFile(tool.dataFile(QStringLiteral("SekigaharaFlatlands.pack"))),
+                 QByteArray("template SekigaharaFlatlands.pack"));
+        QVERIFY(readFile(battle).startsWith("<?xml"));
+        // Nothing is left beside the files: no copies, no old archives, no stale outputs.
+        const auto files = [](const QString& folder) {
+            return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+        };
+        QCOMPARE(files(tool.dataFolder()),
+                 (QStringList{"NightTime.pack", "SekigaharaFlatlands.pack"}));
+        QCOMPARE(files(output), QStringList{"sekigahara_battle.xml"});
     }
 
     void customMapThatCannotBeDeletedAtLoad() {

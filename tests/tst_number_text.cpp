@@ -1,4 +1,7 @@
 #include "NumberText.h"
+#include "UnitBlocks.h"
+
+#include "support/Battles.h"
 
 #include <QLocale>
 #include <QTest>
@@ -6,7 +9,11 @@
 #include <clocale>
 #include <string>
 
-using torivane::generation::SingleToText;
+using namespace torivane;
+using namespace torivane::tests;
+using generation::LineWriter;
+using generation::SingleToText;
+using generation::writeUnitBlocks;
 
 class TestNumberText : public QObject {
     Q_OBJECT
@@ -44,10 +51,25 @@ private Q_SLOTS:
         QCOMPARE(QString::fromStdString(SingleToText(value)), expected);
     }
 
-    void doubleArithmeticWouldDiffer() {
-        // Guards the table above: the same sum in double precision reads differently.
-        const double inDouble = -82.3 + 76.0;
-        QCOMPARE(QString::number(inDouble, 'g', 7), QStringLiteral("-6.3"));
+    // The placement adds in single precision, as the numbers of the battle file require: the
+    // castle-siege enemy's 19th and 20th units stand at -82.3 + 76 and -82.3 + 80, which in
+    // double precision would read "-6.3" and "-2.3".
+    void placementAddsInSinglePrecision() {
+        const setup::BattleSetup battle =
+            makeBattle(QStringLiteral("Castle Siege"), 1.0f, true, {QStringLiteral("ImgAshSpear")},
+                       cataloguePictures(0, 20));
+        std::string text;
+        LineWriter out(text);
+        writeUnitBlocks(out, battle.EnemyRoster, battle.EnemyUnitTotal, battle.UnitSizeScale,
+                        setup::mapOf(battle.SelectedMap).EnemyPlacement);
+        QList<QByteArray> positions;
+        for (const QByteArray& line : QByteArray::fromStdString(text).split('\n')) {
+            if (line.contains("<position "))
+                positions << line;
+        }
+        QCOMPARE(positions.size(), 20);
+        QCOMPARE(positions.at(18).trimmed(), QByteArray(R"(<position x="-6.300003" y="416.7"/>)"));
+        QCOMPARE(positions.at(19).trimmed(), QByteArray(R"(<position x="-2.300003" y="420.7"/>)"));
     }
 
     void decimalCommaLocaleIsIgnored() {

@@ -3,6 +3,10 @@
 #   tools/build.sh run    build and start the tool on the demo data folder
 #   tools/build.sh test   build with warnings as errors and run every test
 #   tools/build.sh asan   the tests again, under AddressSanitizer and UBSan
+#   tools/build.sh fuzz [SECONDS]
+#                         every fuzz target built with clang's libFuzzer and sanitizers and run
+#                         for SECONDS each (default 60); fails on any crash, leak, hang, over-long
+#                         run or sanitizer report, and keeps the input in fuzz/<target>/regressions
 #   tools/build.sh windows
 #                         the Windows release: a static Qt for MinGW-w64 built once into
 #                         ~/.cache/torivane, torivane.exe cross-built against it, every test
@@ -30,6 +34,9 @@ fi
 if [ "$mode" = deb ]; then
     packages+=(debhelper dpkg-dev lintian desktop-file-utils appstream shared-mime-info)
 fi
+if [ "$mode" = fuzz ]; then
+    packages+=(clang)
+fi
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -43,6 +50,16 @@ if [ ${#missing[@]} -gt 0 ]; then
     echo "Installing: ${missing[*]}"
     as_root apt-get update -qq
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null
+fi
+# libFuzzer and the sanitizers' runtime of the clang that is installed.
+if [ "$mode" = fuzz ]; then
+    clang_major=$(clang -dumpversion | cut -d. -f1)
+    runtime="libclang-rt-$clang_major-dev"
+    if ! dpkg-query -W -f='${Status}' "$runtime" 2>/dev/null | grep -q "install ok installed"; then
+        echo "Installing: $runtime"
+        as_root apt-get update -qq
+        as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$runtime" >/dev/null
+    fi
 fi
 # Number text is tested under a decimal-comma locale.
 if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
@@ -81,6 +98,13 @@ run)
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTORIVANE_BENCHMARKS=OFF
     cmake --build "$build" -j "$jobs" --target torivane
     exec "$build/demo/torivane"
+    ;;
+fuzz)
+    build="$root/build-fuzz"
+    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+        -DTORIVANE_FUZZ=ON -DTORIVANE_WERROR=ON
+    cmake --build "$build" -j "$jobs" --target fuzz_targets
+    exec "$root/tools/fuzz.sh" "$build" "${2:-60}"
     ;;
 windows)
     exec "$root/tools/windows/build-release.sh"
@@ -126,7 +150,7 @@ deb)
     echo "Built dist/$deb ($(du -k "$root/dist/$deb" | cut -f1) kB)"
     ;;
 *)
-    echo "usage: $0 run|test|asan|windows|deb" >&2
+    echo "usage: $0 run|test|asan|fuzz [SECONDS]|windows|deb" >&2
     exit 2
     ;;
 esac

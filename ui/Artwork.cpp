@@ -2,11 +2,37 @@
 
 #include "ArtPixels.h"
 
+#include <QPainter>
 #include <QResource>
 
 #include <cstring>
 
 namespace torivane::ui {
+
+namespace {
+
+QString keyOf(std::string_view art, QSize size) {
+    return QString::fromUtf8(art.data(), static_cast<qsizetype>(art.size())) +
+           QStringLiteral("@%1x%2").arg(size.width()).arg(size.height());
+}
+
+// Scaled with bilinear filtering, as a painter draws a picture smoothly. The drawings are
+// scaled by factors between a half and two, where that looks as sharp as area averaging
+// (QImage::scaled) at a fraction of the work, which matters at start.
+QImage smoothlyScaled(const QImage& source, QSize pixels, qreal devicePixelRatio) {
+    QImage scaled(pixels, source.format());
+    {
+        QPainter painter(&scaled);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRectF(QPointF(0, 0), QSizeF(pixels)), source,
+                          QRectF(QPointF(0, 0), QSizeF(source.size())));
+    }
+    scaled.setDevicePixelRatio(devicePixelRatio);
+    return scaled;
+}
+
+} // namespace
 
 QString Artwork::resourcePath(std::string_view art, int scale) {
     return (scale == 1 ? QStringLiteral(":/art/1x/") : QStringLiteral(":/art/2x/")) +
@@ -41,16 +67,95 @@ QImage Artwork::fromPixels(const uchar* data, qint64 size) {
     return reinterpret_cast<quintptr>(pixels) % 4 == 0 ? wrapped : wrapped.copy();
 }
 
-QImage Artwork::image(std::string_view art, qreal devicePixelRatio) {
-    const int scale = devicePixelRatio > 1.0 ? 2 : 1;
+QImage Artwork::drawing(std::string_view art, int scale) {
     const QString path = resourcePath(art, scale);
-    auto it = m_images.constFind(path);
-    if (it == m_images.constEnd()) {
+    auto it = m_drawings.constFind(path);
+    if (it == m_drawings.constEnd()) {
         QImage loaded = load(path);
         loaded.setDevicePixelRatio(scale);
-        it = m_images.insert(path, loaded);
+        it = m_drawings.insert(path, loaded);
     }
     return it.value();
+}
+
+Artwork::Need Artwork::need(std::string_view art, QSize size, qreal devicePixelRatio) {
+    const QSize pixels = (QSizeF(size) * devicePixelRatio).toSize();
+    QImage source = drawing(art, 1);
+    if (source.isNull() || pixels.isEmpty())
+        return {};
+    // The drawing at 200 % serves every screen above 100 % and every larger size.
+    if (pixels.width() > source.width() || pixels.height() > source.height())
+        source = drawing(art, 2);
+    return {source, pixels};
+}
+
+QImage Artwork::image(std::string_view art, qreal devicePixelRatio) {
+    const QImage own = drawing(art, 1);
+    if (own.isNull())
+        return {};
+    return image(art, own.size(), devicePixelRatio);
+}
+
+QImage Artwork::image(std::string_view art, QSize size, qreal devicePixelRatio) {
+    const Need needed = need(art, size, devicePixelRatio);
+    if (needed.source.isNull())
+        return {};
+    if (needed.inPlace(devicePixelRatio))
+        return needed.source;
+    takePrepared();
+    const QString key = keyOf(art, size);
+    auto it = m_scaled.find(key);
+    if (it == m_scaled.end() || it->ratio != devicePixelRatio) {
+        it = m_scaled.insert(key, {devicePixelRatio,
+                                   smoothlyScaled(needed.source, needed.pixels, devicePixelRatio)});
+    }
+    return it->image;
+}
+
+void Artwork::prepare(const std::vector<std::string_view>& arts, qreal devicePixelRatio) {
+    takePrepared();
+    struct Work {
+        QString key;
+        Need needed;
+    };
+    std::vector<Work> work;
+    for (const std::string_view art : arts) {
+        const QSize size = drawing(art, 1).size();
+        const Need needed = need(art, size, devicePixelRatio);
+        if (!needed.source.isNull() && !needed.inPlace(devicePixelRatio))
+            work.push_back({keyOf(art, size), needed});
+    }
+    if (work.empty())
+        return;
+    // The drawings are only read there, and QImage shares them between threads safely.
+    m_prepared = std::async(std::launch::async, [work = std::move(work), devicePixelRatio] {
+        ScaledImages scaled;
+        for (const Work& picture : work) {
+            scaled.insert(picture.key, {devicePixelRatio,
+                                        smoothlyScaled(picture.needed.source, picture.needed.pixels,
+                                                       devicePixelRatio)});
+        }
+        return scaled;
+    });
+}
+
+void Artwork::takePrepared() {
+    if (!m_prepared.valid())
+        return;
+    const ScaledImages prepared = m_prepared.get();
+    for (auto it = prepared.constBegin(); it != prepared.constEnd(); ++it)
+        m_scaled.insert(it.key(), it.value());
+}
+
+void drawPicture(QPainter& painter, QPointF at, const QImage& image) {
+    // Drawn in the image's own pixels: the painter's scale by the screen's ratio and the
+    // image's scale cancel out, which leaves the painter a plain copy of the pixels to make.
+    const qreal ratio = image.devicePixelRatio();
+    painter.save();
+    painter.translate(at);
+    painter.scale(1 / ratio, 1 / ratio);
+    painter.drawImage(QRectF(QPointF(0, 0), QSizeF(image.size())), image, QRectF(image.rect()));
+    painter.restore();
 }
 
 } // namespace torivane::ui

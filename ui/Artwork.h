@@ -2,26 +2,40 @@
 
 #include <QHash>
 #include <QImage>
+#include <QPointF>
+#include <QSize>
 #include <QString>
 
+#include <future>
 #include <string_view>
+#include <vector>
+
+class QPainter;
 
 namespace torivane::ui {
 
-// The pictures of the window, compiled in as raw pixels at 100 % (":/art/1x/<name>.pixels")
-// and 200 % (":/art/2x/<name>.pixels"). An image is taken straight from the executable's data
-// the first time it is asked for, without decoding or copying, and kept for as long as this
-// object lives: at most two per picture, so the store cannot grow beyond the catalogue. It is
-// owned by whoever owns the windows and must not outlive the application.
+// The pictures of the window, compiled in as raw pixels drawn at 100 %
+// (":/art/1x/<name>.pixels") and at 200 % (":/art/2x/<name>.pixels"). A drawing is taken
+// straight from the executable's data the first time it is asked for, without decoding or
+// copying. At any other screen scale, or at any other size, the picture is scaled smoothly from
+// the nearest drawing at least as large, once, and kept: one image per picture and size, for the
+// last scale asked, so the store cannot grow beyond the catalogue. It is owned by whoever owns
+// the windows and must not outlive the application.
 class Artwork {
 public:
-    // The picture for a screen of this device-pixel ratio: the 100 % image at ratio 1 or
-    // below, the 200 % image above it (to be scaled down at 125 % or 150 %). The image
-    // carries its ratio, so it is drawn at the picture's own size. A null image when there is
-    // no such picture.
+    // The picture at its own size for a screen of this device-pixel ratio: an image of the
+    // picture's size times the ratio in device pixels, carrying the ratio, so that it is drawn
+    // pixel for pixel at the picture's own size. A null image when there is no such picture.
     QImage image(std::string_view art, qreal devicePixelRatio);
+    // The same for the picture stretched to `size` device-independent pixels.
+    QImage image(std::string_view art, QSize size, qreal devicePixelRatio);
 
-    // The resource path of a picture's image at 100 % (scale 1) or 200 % (scale 2).
+    // Starts scaling these pictures at their own size for a screen of this ratio on a second
+    // thread, so that the work is done while the window is being made; the first image()
+    // waits for it. Nothing to do at 100 % and 200 %.
+    void prepare(const std::vector<std::string_view>& arts, qreal devicePixelRatio);
+
+    // The resource path of a picture's drawing at 100 % (scale 1) or 200 % (scale 2).
     static QString resourcePath(std::string_view art, int scale);
 
     // The image in a resource of raw pixels, or a null image if it is not one.
@@ -32,7 +46,32 @@ public:
     static QImage fromPixels(const uchar* data, qint64 size);
 
 private:
-    QHash<QString, QImage> m_images;
+    struct Scaled {
+        qreal ratio;
+        QImage image;
+    };
+    using ScaledImages = QHash<QString, Scaled>; // by picture and device-independent size
+    // The drawing to scale from and the size in device pixels to scale to.
+    struct Need {
+        QImage source;
+        QSize pixels;
+        bool inPlace(qreal ratio) const {
+            return source.size() == pixels && source.devicePixelRatio() == ratio;
+        }
+    };
+
+    QImage drawing(std::string_view art, int scale);
+    Need need(std::string_view art, QSize size, qreal devicePixelRatio);
+    void takePrepared();
+
+    QHash<QString, QImage> m_drawings; // by resource path
+    ScaledImages m_scaled;
+    std::future<ScaledImages> m_prepared;
 };
+
+// Draws an image that the artwork handed out with its top-left corner at `at`, in the painter's
+// device-independent pixels: pixel for pixel, as a copy of its pixels rather than a resampling,
+// when the image is made for the painter's device-pixel ratio.
+void drawPicture(QPainter& painter, QPointF at, const QImage& image);
 
 } // namespace torivane::ui

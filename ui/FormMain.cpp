@@ -1,5 +1,6 @@
 #include "FormMain.h"
 
+#include "Placement.h"
 #include "Screens.h"
 #include "Widgets.h"
 
@@ -73,7 +74,8 @@ bool isBattleXml(const QString& path) {
 // file this tool writes.
 generation::ReadBattle readBattleXml(const QString& path, const QString& dataFolder) {
     QByteArray bytes;
-    if (platform::Result read = platform::readWholeFile(path, bytes, generation::LargestBattleFile);
+    if (platform::Result read =
+            platform::readSmallFile(path, generation::BattleFileSizeLimit, bytes);
         !read)
         return {std::nullopt, read.errorText()};
     return generation::readBattleDocument(bytes, path, dataFolder);
@@ -407,17 +409,17 @@ void FormMain::focusNeighbour(const setup::UnitType& from, Qt::Key key) {
 
 void FormMain::placeOnScreen() {
     const QScreen* screen = this->screen();
-    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, width(), height());
-    const QRect frame = frameGeometry();
-    move(area.center() - QPoint(frame.width() / 2, frame.height() / 2) -
-         QPoint(twipsToPixels(ActivationShift), 0));
+    const QSize frame = frameGeometry().size();
+    const QRect area = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), frame);
+    move(windowPlacement(area, frame, twipsToPixels(ActivationShift)));
 }
 
 void FormMain::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), PaperColour);
     // The picture is drawn at its own size from the top-left corner; the colour shows beside it.
-    painter.drawImage(QPointF(0, 0), m_artwork.image(assets::Background.Art, devicePixelRatioF()));
+    drawPicture(painter, QPointF(0, 0),
+                m_artwork.image(assets::Background.Art, devicePixelRatioF()));
 }
 
 void FormMain::dragEnterEvent(QDragEnterEvent* event) {
@@ -516,19 +518,18 @@ void FormMain::nextClicked() {
 }
 
 // The battle just generated, kept beside the battle file it belongs to, so that "Last Battle"
-// can bring back exactly what was generated: the time of day and the map included.
+// can bring back exactly what was generated: the time of day and the map included. Where it
+// cannot be kept (a tool folder the player may not write to), nothing is said: the battle file
+// was written, and "Last Battle" then reads the battle file itself, as a kept battle that does
+// not belong to it is never taken.
 void FormMain::keepLastBattle() {
     QByteArray bytes;
-    if (platform::Result read = readLastBattleFile(bytes); !read) {
-        tell(error(read.errorText()));
+    if (!readLastBattleFile(bytes))
         return;
-    }
     QDir().mkpath(battlesFolder());
-    if (platform::Result saved = platform::saveAtomically(
-            keptBattlePath(), generation::saveBattleDocument(
-                                  m_document.composed(), generation::battleFileChecksum(bytes)));
-        !saved)
-        tell(error(saved.errorText()));
+    (void)platform::saveAtomically(
+        keptBattlePath(), generation::saveBattleDocument(m_document.composed(),
+                                                         generation::battleFileChecksum(bytes)));
 }
 
 QString FormMain::lastBattleFilePath() const {
@@ -542,7 +543,7 @@ QString FormMain::keptBattlePath() const {
 }
 
 platform::Result FormMain::readLastBattleFile(QByteArray& bytes) const {
-    return platform::readWholeFile(lastBattleFilePath(), bytes, generation::LargestBattleFile);
+    return platform::readSmallFile(lastBattleFilePath(), generation::BattleFileSizeLimit, bytes);
 }
 
 void FormMain::lastBattleClicked() {

@@ -57,7 +57,7 @@ public:
     void openBattleFile(const QString& path);
 
     // Centres the window on its screen, then moves it 200 twips to the left, as it does
-    // each time it is loaded.
+    // each time it is loaded; its top-left corner stays on the screen (windowPlacement).
     void placeOnScreen();
 
     const Controls& controls() const { return m_controls; }

@@ -118,23 +118,13 @@ void PictureButton::paintEvent(QPaintEvent*) {
         painter.setPen(palette().color(QPalette::WindowText));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
+    // The artwork hands out the image made for this size and scale: drawn pixel for pixel.
     const qreal ratio = devicePixelRatioF();
-    const QImage image = m_artwork.image(m_art, ratio);
+    const QImage image = m_fit == Fit::Unscaled ? m_artwork.image(m_art, ratio)
+                                                : m_artwork.image(m_art, area.size(), ratio);
     if (!image.isNull()) {
         painter.setClipRect(area);
-        // Drawn pixel for pixel: the image is scaled once when the size or the scale changes.
-        const QSizeF target =
-            m_fit == Fit::Unscaled ? image.deviceIndependentSize() : QSizeF(area.size());
-        const QSize pixels = (target * ratio).toSize();
-        if (image.size() == pixels) {
-            painter.drawImage(area.topLeft(), image);
-        } else {
-            if (m_scaled.size() != pixels || m_scaled.devicePixelRatio() != ratio) {
-                m_scaled = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-                m_scaled.setDevicePixelRatio(ratio);
-            }
-            painter.drawImage(area.topLeft(), m_scaled);
-        }
+        drawPicture(painter, area.topLeft(), image);
     }
     paintFocusMark(painter, *this, Vermilion, 3);
 }

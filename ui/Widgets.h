@@ -4,7 +4,6 @@
 
 #include <QAbstractButton>
 #include <QColor>
-#include <QImage>
 #include <QListView>
 #include <QString>
 
@@ -56,8 +55,6 @@ private:
     std::string_view m_art;
     Fit m_fit;
     bool m_border = false;
-    // A stretched picture, scaled once for its current size and screen scale.
-    QImage m_scaled;
 };
 
 // An army list. The player selects entries (several at once with Shift and Ctrl) and removes

@@ -2,6 +2,16 @@
 
 #include "Inventory.h"
 
+#include "ArtCatalogue.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "ArtCatalogue.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
 namespace torivane::ui {
 
 WindowHost::WindowHost(BattleModel& document, const WindowServices& services)
@@ -27,6 +37,14 @@ FormMain* WindowHost::createWindow() {
 
 void WindowHost::start(const QString& battleFile) {
     useSansSerifDefaultFont();
+    // The pictures of the first screen are scaled for a screen between 100 % and 200 % while
+    // the window is made.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        std::vector<std::string_view> pictures{assets::Background.Art};
+        for (const setup::UnitType& unit : setup::UnitCatalogue)
+            pictures.push_back(unit.Art);
+        m_artwork.prepare(pictures, screen->devicePixelRatio());
+    }
     m_window = createWindow();
     if (!battleFile.isEmpty())
         m_window->openBattleFile(battleFile);

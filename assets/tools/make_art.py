@@ -50,8 +50,10 @@ def pts(points):
 
 
 class Doc:
-    def __init__(self, w, h):
+    def __init__(self, w, h, shown=None):
+        """A canvas of w x h units, shown at `shown` (width, height) pixels, by default w x h."""
         self.w, self.h = w, h
+        self.shown = shown or (w, h)
         self.defs = []
         self.body = []
         self.nid = 0
@@ -96,7 +98,8 @@ class Doc:
 
     def svg(self):
         out = ['<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" '
-               'width="%d" height="%d" viewBox="0 0 %d %d">' % (self.w, self.h, self.w, self.h)]
+               'width="%d" height="%d" viewBox="0 0 %d %d">'
+               % (self.shown[0], self.shown[1], self.w, self.h)]
         if self.defs:
             out.append("<defs>")
             out.extend(self.defs)
@@ -1530,8 +1533,13 @@ def feather(angle, outline):
     return group(s, "translate(128,151) rotate(%s) scale(0.84) translate(0,-38)" % angle)
 
 
+# The crests are drawn on a 256-unit grid and shown at the size of their picture controls,
+# 1515 x 1515 twips: 101 x 101 pixels at 100 %.
+CREST_SHOWN = (101, 101)
+
+
 def crest_you():
-    doc = Doc(256, 256)
+    doc = Doc(256, 256, CREST_SHOWN)
     s = []
     s.append(circ(128, 128, 125, fill=BLACK))
     s.append(circ(128, 128, 110, fill=FIELD))
@@ -1567,7 +1575,7 @@ def tomoe(phi_deg, R):
 
 
 def crest_enemy():
-    doc = Doc(256, 256)
+    doc = Doc(256, 256, CREST_SHOWN)
     s = []
     s.append(circ(128, 128, 125, fill=CREST_RED))
     s.append(circ(128, 128, 112, fill=BLACK))

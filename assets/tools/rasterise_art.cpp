@@ -1,14 +1,16 @@
 // Draws the tool's SVG artwork into the images that the executable carries, when the tool is
 // built, so that the tool itself neither parses SVG nor decodes anything at start.
-//   torivane_rasterise_art SVG_FOLDER OUTPUT_FOLDER
+//   torivane_rasterise_art SVG_FOLDER OUTPUT_FOLDER [EXPECTED...]
 // For every picture of the art catalogue it writes 1x/<Art>.pixels at the picture's own size
 // and 2x/<Art>.pixels at twice that size (the raw pixel format of ArtPixels.h); for the icon
-// also icons/icon-<size>.pixels for each window icon size, torivane.ico for the Windows
+// icons/icon-<size>.pixels for each window icon size, torivane.ico for the Windows
 // executable, and the hicolor icon theme's folders for a Linux desktop (PNG at each desktop
 // icon size and the SVG as the scalable icon, named by the application id); and art.qrc,
-// which lists the images under ":/art/" to be compiled in uncompressed.
-// A missing or invalid SVG, one that Qt warns about, or one whose size is not the
-// catalogue's, fails the build.
+// which lists the images under ":/art/" to be compiled in uncompressed. A file is only
+// rewritten when its content changes.
+// A missing or invalid SVG, one that Qt warns about, or one whose size is not the catalogue's,
+// fails the build; so does a list of EXPECTED images (paths under OUTPUT_FOLDER, as the build
+// declares them) that is not exactly the list of images drawn into the executable.
 #include "ArtCatalogue.h"
 #include "ArtPixels.h"
 
@@ -25,6 +27,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -155,48 +158,78 @@ void failOnWarning(QtMsgType type, const QMessageLogContext&, const QString& mes
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     qInstallMessageHandler(failOnWarning);
-    if (argc != 3)
-        fail(QStringLiteral("usage: torivane_rasterise_art SVG_FOLDER OUTPUT_FOLDER"));
+    if (argc < 3)
+        fail(
+            QStringLiteral("usage: torivane_rasterise_art SVG_FOLDER OUTPUT_FOLDER [EXPECTED...]"));
     const QDir sources(QString::fromLocal8Bit(argv[1]));
     const QDir output(QString::fromLocal8Bit(argv[2]));
 
-    QStringList resources;
-    for (const Picture& picture : torivane::assets::allPictures()) {
-        const QString art = text(picture.Art);
-        const QString source = sources.filePath(art + QStringLiteral(".svg"));
+    const auto svgOfSize = [&sources](std::string_view art, QSize size) {
+        const QString source = sources.filePath(text(art) + QStringLiteral(".svg"));
         if (!QFileInfo::exists(source))
             fail(QStringLiteral("%1 is missing").arg(source));
-        QSvgRenderer svg(source);
-        const QSize size(picture.Width, picture.Height);
-        if (!svg.isValid())
+        auto svg = std::make_unique<QSvgRenderer>(source);
+        if (!svg->isValid())
             fail(QStringLiteral("%1 is not a valid SVG file").arg(source));
-        if (svg.defaultSize() != size)
+        if (svg->defaultSize() != size)
             fail(QStringLiteral("%1 is %2 x %3 pixels, the art catalogue says %4 x %5")
                      .arg(source)
-                     .arg(svg.defaultSize().width())
-                     .arg(svg.defaultSize().height())
+                     .arg(svg->defaultSize().width())
+                     .arg(svg->defaultSize().height())
                      .arg(size.width())
                      .arg(size.height()));
+        return svg;
+    };
+
+    QStringList resources;
+    for (const Picture& picture : torivane::assets::allPictures()) {
+        const QSize size(picture.Width, picture.Height);
+        const auto svg = svgOfSize(picture.Art, size);
         for (const int scale : {1, 2}) {
             const QString name = (scale == 1 ? QStringLiteral("1x/") : QStringLiteral("2x/")) +
-                                 art + QStringLiteral(".pixels");
-            save(output.filePath(name), pixels(draw(svg, size * scale)));
+                                 text(picture.Art) + QStringLiteral(".pixels");
+            save(output.filePath(name), pixels(draw(*svg, size * scale)));
             resources << name;
         }
-        if (picture.Art == torivane::assets::Icon.Art) {
-            std::vector<std::pair<int, QByteArray>> icons;
-            for (const int side : torivane::assets::ExecutableIconSizes) {
-                const QImage image = draw(svg, QSize(side, side));
-                icons.emplace_back(side, png(image.convertToFormat(QImage::Format_ARGB32)));
-                const auto& window = torivane::assets::WindowIconSizes;
-                if (std::find(window.begin(), window.end(), side) == window.end())
-                    continue;
-                const QString name = QStringLiteral("icons/icon-%1.pixels").arg(side);
-                save(output.filePath(name), pixels(image));
-                resources << name;
-            }
-            save(output.filePath(QStringLiteral("torivane.ico")), icoFile(icons));
-            saveDesktopIcons(svg, source, output);
+    }
+
+    const auto icon = svgOfSize(torivane::assets::IconArt,
+                                QSize(torivane::assets::IconSize, torivane::assets::IconSize));
+    std::vector<std::pair<int, QByteArray>> icons;
+    for (const int side : torivane::assets::ExecutableIconSizes) {
+        const QImage image = draw(*icon, QSize(side, side));
+        icons.emplace_back(side, png(image.convertToFormat(QImage::Format_ARGB32)));
+        const auto& window = torivane::assets::WindowIconSizes;
+        if (std::find(window.begin(), window.end(), side) == window.end())
+            continue;
+        const QString name = QStringLiteral("icons/icon-%1.pixels").arg(side);
+        save(output.filePath(name), pixels(image));
+        resources << name;
+    }
+    save(output.filePath(QStringLiteral("torivane.ico")), icoFile(icons));
+    saveDesktopIcons(*icon, sources.filePath(text(torivane::assets::IconArt) + QStringLiteral(".svg")),
+                     output);
+
+    // The build declares what this draws, so that a changed picture rebuilds what carries it.
+    if (argc > 3) {
+        QStringList expected;
+        for (int i = 3; i < argc; ++i)
+            expected << output.relativeFilePath(QString::fromLocal8Bit(argv[i]));
+        QStringList drawn = resources;
+        expected.sort();
+        drawn.sort();
+        if (expected != drawn) {
+            QStringList unexpected, undrawn;
+            for (const QString& name : drawn)
+                if (!expected.contains(name))
+                    unexpected << name;
+            for (const QString& name : expected)
+                if (!drawn.contains(name))
+                    undrawn << name;
+            fail(QStringLiteral("the build expects other images than the art catalogue has; "
+                                "not expected: %1; not in the catalogue: %2")
+                     .arg(unexpected.join(QStringLiteral(", ")),
+                          undrawn.join(QStringLiteral(", "))));
         }
     }
 

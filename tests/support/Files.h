@@ -1,13 +1,20 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 #include <QTest>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
+#else
+#include <sys/resource.h>
+
+#include <csignal>
 #endif
 
 namespace torivane::tests {
@@ -22,6 +29,59 @@ inline void writeFile(const QString& path, const QByteArray& bytes) {
     QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
     QCOMPARE(file.write(bytes), bytes.size());
 }
+
+// Every file and folder under `folder`, hidden ones too, each file with its size and a digest
+// of its content, sorted: what an operation that fails must leave as it found it.
+inline QStringList folderSnapshot(const QString& folder) {
+    QStringList entries;
+    const QDir root(folder);
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        const QString name = root.relativeFilePath(it.filePath());
+        if (it.fileInfo().isDir()) {
+            entries << name + QLatin1Char('/');
+            continue;
+        }
+        QFile file(it.filePath());
+        const QByteArray content = file.open(QIODevice::ReadOnly) ? file.readAll() : "<unreadable>";
+        entries << QStringLiteral("%1 (%2 bytes, %3)")
+                       .arg(name)
+                       .arg(content.size())
+                       .arg(QString::fromLatin1(
+                           QCryptographicHash::hash(content, QCryptographicHash::Sha1)
+                               .toHex()
+                               .left(12)));
+    }
+    entries.sort();
+    return entries;
+}
+
+#ifndef Q_OS_WIN
+// Limits the size of the files this process writes while it lasts, as a full disk would: a
+// write beyond it fails with "File too large" instead of raising a signal.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &m_before);
+        m_signal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = m_before;
+        limited.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &m_before);
+        std::signal(SIGXFSZ, m_signal);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_before{};
+    void (*m_signal)(int) = nullptr;
+};
+#endif
 
 // A folder that everyone may enter and read, and that only its owner may change when
 // `writable`. Tests drop to an ordinary user to meet the read-only case (see Unprivileged).

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QFile>
+#include <QString>
 #include <QtGlobal>
 
 #ifdef Q_OS_UNIX
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -28,9 +31,35 @@ public:
     Unprivileged(const Unprivileged&) = delete;
     Unprivileged& operator=(const Unprivileged&) = delete;
 
+    // True when the tests run as root, so that files can belong to a user other than the one
+    // that acts in an Unprivileged scope.
+    static bool canDrop() {
+#ifdef Q_OS_UNIX
+        return ::geteuid() == 0;
+#else
+        return false;
+#endif
+    }
+
+#ifdef Q_OS_UNIX
+    // Gives a file to the user an Unprivileged scope acts as.
+    static bool giveToUser(const QString& path) {
+        return ::chown(QFile::encodeName(path).constData(), NobodyUid, NobodyGid) == 0;
+    }
+
+    // A folder in which everyone may make files but only a file's owner may delete, rename or
+    // replace it, as in /tmp (the sticky bit): a file that root made there before the scope can
+    // be neither removed nor replaced in it, while new files can be made beside it.
+    static bool shareFolder(const QString& folder) {
+        return ::chmod(QFile::encodeName(folder).constData(),
+                       S_ISVTX | S_IRWXU | S_IRWXG | S_IRWXO) == 0;
+    }
+#endif
+
 private:
 #ifdef Q_OS_UNIX
     static constexpr uid_t NobodyUid = 65534;
+    static constexpr gid_t NobodyGid = 65534;
 #endif
     bool m_dropped = false;
 };

@@ -1,0 +1,237 @@
+// The file operations that save atomically, read with a size limit and switch several files
+// together.
+#include "FileSystem.h"
+
+#include "support/Files.h"
+#include "support/Unprivileged.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <optional>
+
+using namespace torivane;
+using namespace torivane::tests;
+using platform::FileSwitch;
+using platform::Result;
+
+namespace {
+
+QStringList entries(const QString& folder) {
+    return QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// A folder of files "a" to "d", each holding its own name.
+struct Folder {
+    QTemporaryDir dir;
+    Folder() {
+        for (const char* name : {"a", "b", "c", "d"})
+            writeFile(file(QLatin1String(name)), QByteArray("old ") + name);
+    }
+    QString file(const QString& name) const { return dir.filePath(name); }
+    QString path() const { return dir.path(); }
+};
+
+} // namespace
+
+class TestFileSystem : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void saveAtomicallyReplacesTheWholeFile() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("battle.torivane"));
+        QVERIFY(platform::saveAtomically(path, "first").ok());
+        QCOMPARE(readFile(path), QByteArray("first"));
+        QVERIFY(platform::saveAtomically(path, "second, longer").ok());
+        QCOMPARE(readFile(path), QByteArray("second, longer"));
+        QVERIFY(platform::saveAtomically(path, QByteArrayView()).ok());
+        QCOMPARE(readFile(path), QByteArray());
+        QCOMPARE(entries(dir.path()), QStringList{QStringLiteral("battle.torivane")});
+    }
+
+    // What an interrupted save left goes at the next save of the same file, and only then.
+    void saveRemovesTheLeftoversOfItsFile() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("battle.torivane"));
+        const QString mine = QStringLiteral(".battle.torivane.torivane-zz91.new");
+        const QString othersFile = QStringLiteral(".other.torivane.torivane-zz91.new");
+        writeFile(dir.filePath(mine), "interrupted");
+        writeFile(dir.filePath(othersFile), "interrupted");
+        QVERIFY(platform::saveAtomically(path, "saved").ok());
+        QCOMPARE(entries(dir.path()), (QStringList{othersFile, QStringLiteral("battle.torivane")}));
+        writeFile(dir.filePath(mine), "interrupted");
+        platform::removeLeftovers(path);
+        QCOMPARE(entries(dir.path()), (QStringList{othersFile, QStringLiteral("battle.torivane")}));
+    }
+
+    void failedSaveKeepsTheOldFile() {
+#ifdef Q_OS_WIN
+        QSKIP("Windows does not let a folder's attributes deny creating files in it; "
+              "previousBattleThatCannotBeReplaced covers a failing save there.");
+#else
+        QTemporaryDir dir;
+        setFolderWritable(dir.path(), true);
+        const QString path = dir.filePath(QStringLiteral("battle.torivane"));
+        writeFile(path, "old");
+        setFolderWritable(dir.path(), false);
+        std::optional<Result> saved;
+        {
+            Unprivileged user;
+            saved = platform::saveAtomically(path, "new");
+        }
+        setFolderWritable(dir.path(), true);
+        QCOMPARE(saved->errorText(), QStringLiteral("Cannot write \"") +
+                                         QDir::toNativeSeparators(path) +
+                                         QStringLiteral("\": Permission denied"));
+        QCOMPARE(readFile(path), QByteArray("old"));
+        QCOMPARE(entries(dir.path()), QStringList{QStringLiteral("battle.torivane")});
+#endif
+    }
+
+    void readSmallFile_data() {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<qint64>("limit");
+        QTest::addColumn<QString>("refusal");
+        constexpr qint64 Megabyte = 1024 * 1024;
+        QTest::newRow("empty") << qint64(0) << Megabyte << QString();
+        QTest::newRow("one byte below the limit") << Megabyte - 1 << Megabyte << QString();
+        QTest::newRow("at the limit") << Megabyte << Megabyte << QString();
+        QTest::newRow("one byte over")
+            << Megabyte + 1 << Megabyte << QStringLiteral("the file is larger than 1 MB");
+        // The refusal comes before the reading, however large the file.
+        QTest::newRow("sixty-four megabytes")
+            << 64 * Megabyte << Megabyte << QStringLiteral("the file is larger than 1 MB");
+        QTest::newRow("a limit in bytes")
+            << qint64(1001) << qint64(1000) << QStringLiteral("the file is larger than 1000 bytes");
+    }
+
+    void readSmallFile() {
+        QFETCH(qint64, size);
+        QFETCH(qint64, limit);
+        QFETCH(QString, refusal);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("file"));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            // Sparse where the file system allows: only the last byte is written.
+            if (size > 0) {
+                QVERIFY(file.resize(size - 1));
+                QVERIFY(file.seek(size - 1));
+                QVERIFY(file.putChar('x'));
+            }
+        }
+        QByteArray bytes("untouched");
+        const Result read = platform::readSmallFile(path, limit, bytes);
+        if (refusal.isEmpty()) {
+            QVERIFY2(read.ok(), qPrintable(read.errorText()));
+            QCOMPARE(bytes.size(), size);
+        } else {
+            QCOMPARE(read.errorText(), QStringLiteral("Cannot read \"") +
+                                           QDir::toNativeSeparators(path) + QStringLiteral("\": ") +
+                                           refusal);
+            QCOMPARE(bytes, QByteArray("untouched"));
+        }
+    }
+
+    void readSmallFileThatIsMissing() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("missing"));
+        QByteArray bytes;
+        const Result read = platform::readSmallFile(path, 10, bytes);
+        QVERIFY(read.errorText().startsWith(QStringLiteral("Cannot read \"") +
+                                            QDir::toNativeSeparators(path) +
+                                            QStringLiteral("\": ")));
+    }
+
+    void switchCarriesOutEveryChange() {
+        Folder folder;
+        QTemporaryDir elsewhere;
+        const QString source = elsewhere.filePath(QStringLiteral("template"));
+        writeFile(source, QByteArray(3 * 1024 * 1024 + 17, 't'));
+        {
+            FileSwitch changes;
+            changes.prepareRemoval(folder.file(QStringLiteral("a")));
+            QVERIFY(changes.prepareCopy(source, folder.file(QStringLiteral("b"))).ok());
+            QVERIFY(changes.prepareWrite(folder.file(QStringLiteral("e")), "new e").ok());
+            changes.prepareRemoval(folder.file(QStringLiteral("absent")));
+            QVERIFY(changes.prepareWrite(folder.file(QStringLiteral("c")), "new c").ok());
+            // Prepared, not yet switched: nothing visible has changed.
+            QCOMPARE(readFile(folder.file(QStringLiteral("b"))), QByteArray("old b"));
+            QVERIFY(changes.switchOver().ok());
+        }
+        QCOMPARE(entries(folder.path()), (QStringList{"b", "c", "d", "e"}));
+        QCOMPARE(readFile(folder.file(QStringLiteral("b"))), readFile(source));
+        QCOMPARE(readFile(folder.file(QStringLiteral("c"))), QByteArray("new c"));
+        QCOMPARE(readFile(folder.file(QStringLiteral("e"))), QByteArray("new e"));
+    }
+
+    void preparedChangesThatAreNotSwitchedLeaveNothing() {
+        Folder folder;
+        {
+            FileSwitch changes;
+            QVERIFY(changes.prepareWrite(folder.file(QStringLiteral("a")), "new a").ok());
+            changes.prepareRemoval(folder.file(QStringLiteral("b")));
+        }
+        QCOMPARE(entries(folder.path()), (QStringList{"a", "b", "c", "d"}));
+        QCOMPARE(readFile(folder.file(QStringLiteral("a"))), QByteArray("old a"));
+    }
+
+    void copyOfAMissingFileIsRefused() {
+        Folder folder;
+        const QString source = folder.file(QStringLiteral("missing"));
+        FileSwitch changes;
+        const Result copied = changes.prepareCopy(source, folder.file(QStringLiteral("a")));
+        QVERIFY(copied.errorText().startsWith(
+            QStringLiteral("Cannot copy \"%1\" to \"%2\": ")
+                .arg(QDir::toNativeSeparators(source),
+                     QDir::toNativeSeparators(folder.file(QStringLiteral("a"))))));
+        QCOMPARE(entries(folder.path()), (QStringList{"a", "b", "c", "d"}));
+    }
+
+    // A change that fails puts back every change before it: the folder is as it was.
+    void failedSwitchPutsEverythingBack_data() {
+        QTest::addColumn<int>("failing");
+        QTest::newRow("first change") << 0;
+        QTest::newRow("second change") << 1;
+        QTest::newRow("third change") << 2;
+        QTest::newRow("last change, a replacement in one step") << 3;
+    }
+
+    void failedSwitchPutsEverythingBack() {
+        QFETCH(int, failing);
+        Folder folder;
+        // The changes: remove a, replace b, write new e, replace c. A folder in the place of the
+        // file makes one of them fail, for real: it cannot be replaced by a file, and a removal
+        // leaves folders alone, so the failing removal is a replacement of a folder named a.
+        const QStringList names{"a", "b", "e", "c"};
+        const QString blocked = folder.file(names.at(failing));
+        QFile::remove(blocked);
+        QVERIFY(QDir().mkpath(blocked + QStringLiteral("/inside")));
+        const QStringList before = folderSnapshot(folder.path());
+        Result switched = Result::success();
+        {
+            FileSwitch changes;
+            if (failing == 0)
+                QVERIFY(changes.prepareWrite(folder.file(QStringLiteral("a")), "new a").ok());
+            else
+                changes.prepareRemoval(folder.file(QStringLiteral("a")));
+            QVERIFY(changes.prepareWrite(folder.file(QStringLiteral("b")), "new b").ok());
+            QVERIFY(changes.prepareWrite(folder.file(QStringLiteral("e")), "new e").ok());
+            QVERIFY(changes.prepareWrite(folder.file(QStringLiteral("c")), "new c").ok());
+            switched = changes.switchOver();
+        }
+        QVERIFY2(switched.errorText().startsWith(QStringLiteral("Cannot write \"") +
+                                                 QDir::toNativeSeparators(blocked) +
+                                                 QStringLiteral("\": ")),
+                 qPrintable(switched.errorText()));
+        QCOMPARE(folderSnapshot(folder.path()), before);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFileSystem)
+#include "tst_file_system.moc"

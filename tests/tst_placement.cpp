@@ -1,0 +1,48 @@
+// Where the window goes on its screen.
+#include "Placement.h"
+
+#include <QTest>
+
+using torivane::ui::windowPlacement;
+
+namespace {
+// The window's frame, 1098 x 597 inside, and the 200 twips it moves left.
+const QSize Frame(1106, 627);
+constexpr int Shift = 13;
+} // namespace
+
+class TestPlacement : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void placement_data() {
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QPoint>("topLeft");
+        // Where the window fits: centred, then moved left.
+        QTest::newRow("1920 x 1080 at 100 %, taskbar below")
+            << QRect(0, 0, 1920, 1040) << QPoint(393, 206);
+        QTest::newRow("1366 x 768 at 100 %") << QRect(0, 0, 1366, 728) << QPoint(116, 50);
+        QTest::newRow("second screen right of the first, taskbar above")
+            << QRect(1920, 40, 1280, 984) << QPoint(1993, 218);
+        // Where it does not: the top-left corner and the title bar stay on the screen.
+        QTest::newRow("1366 x 768 at 125 %") << QRect(0, 0, 1093, 582) << QPoint(0, 0);
+        QTest::newRow("1366 x 768 at 125 %, screen left of the first")
+            << QRect(-1093, 0, 1093, 582) << QPoint(-1093, 0);
+        QTest::newRow("narrower than the window") << QRect(0, 0, 1000, 1000) << QPoint(0, 186);
+        QTest::newRow("lower than the window") << QRect(0, 0, 1920, 500) << QPoint(393, 0);
+        QTest::newRow("taskbar on the left, lower than the window")
+            << QRect(48, 0, 1232, 600) << QPoint(97, 0);
+        // Where it fits only without the move to the left: all of it on the screen.
+        QTest::newRow("just wide enough") << QRect(0, 0, 1110, 700) << QPoint(0, 36);
+        QTest::newRow("exactly the window's size") << QRect(10, 20, 1106, 627) << QPoint(10, 20);
+    }
+
+    void placement() {
+        QFETCH(QRect, available);
+        QFETCH(QPoint, topLeft);
+        QCOMPARE(windowPlacement(available, Frame, Shift), topLeft);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPlacement)
+#include "tst_placement.moc"
