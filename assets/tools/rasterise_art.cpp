@@ -207,8 +207,8 @@ int main(int argc, char* argv[]) {
         resources << name;
     }
     save(output.filePath(QStringLiteral("torivane.ico")), icoFile(icons));
-    saveDesktopIcons(*icon, sources.filePath(text(torivane::assets::IconArt) + QStringLiteral(".svg")),
-                     output);
+    saveDesktopIcons(
+        *icon, sources.filePath(text(torivane::assets::IconArt) + QStringLiteral(".svg")), output);
 
     // The build declares what this draws, so that a changed picture rebuilds what carries it.
     if (argc > 3) {
