@@ -198,6 +198,9 @@ void removeLeftovers(const QString& path) {
 
 Result saveAtomically(const QString& path, QByteArrayView bytes) {
     removeLeftovers(path);
+    // A file that may not be replaced is refused before anything is written.
+    if (const QString reason = deletionRefused(path); !reason.isEmpty())
+        return Result::failure(failureText("Cannot write", path, reason));
     QString newPath;
     if (const QString reason =
             writeNew(path, newPath, [bytes](QFile& file) { return writeAll(file, bytes); });

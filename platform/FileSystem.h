@@ -23,6 +23,8 @@ Result removeIfPresent(const QString& path);
 // which is flushed to the disk and only then renamed over the final name, and the rename is
 // made durable too. A failure, a crash or a power cut leaves the old file or the new one, never
 // a truncated one. What an interrupted earlier save of `path` left beside it is removed first.
+// A file that Windows would not let be replaced (a read-only one) is refused before anything is
+// written, whatever the file system beneath says.
 Result saveAtomically(const QString& path, QByteArrayView bytes);
 
 // Deletes what interrupted saves and switches of `path` (saveAtomically, FileSwitch) left

@@ -84,13 +84,15 @@ generation::ReadBattle readBattleXml(const QString& path, const QString& dataFol
 } // namespace
 
 void FormMain::Messages::show(const Message& message) {
+    const bool active = m_form.isActiveWindow();
     m_shown.show(message);
-    m_form.returnFromDialog();
+    m_form.returnFromDialog(active);
 }
 
 bool FormMain::Messages::ask(const Message& question) {
+    const bool active = m_form.isActiveWindow();
     const bool yes = m_shown.ask(question);
-    m_form.returnFromDialog();
+    m_form.returnFromDialog(active);
     return yes;
 }
 
@@ -380,9 +382,10 @@ void FormMain::focusMainControl() {
     }
 }
 
-void FormMain::returnFromDialog() {
-    // The dialog was modal to this window, so the window takes the keyboard back.
-    if (isVisible())
+void FormMain::returnFromDialog(bool wasActive) {
+    // The dialog was modal to this window: a window that had the keyboard before it takes it
+    // back, where the desktop did not give it back already.
+    if (wasActive && isVisible() && !isActiveWindow())
         activateWindow();
     focusMainControl();
 }
@@ -480,8 +483,9 @@ void FormMain::resetClicked() {
 void FormMain::dataFolderClicked() {
     if (!m_services.chooseDataFolder)
         return;
+    const bool active = isActiveWindow();
     const std::optional<QString> chosen = m_services.chooseDataFolder(m_services.dataFolder);
-    returnFromDialog();
+    returnFromDialog(active);
     if (!chosen || *chosen == m_services.dataFolder)
         return;
     // The battle stays as composed; what the tool reads and writes from now on is there. The
@@ -595,12 +599,13 @@ void FormMain::openClicked() {
     if (m_document.screen() != Screen::Map)
         return;
     const QString folder = battlesFolder();
+    const bool active = isActiveWindow();
     const std::optional<QString> path = m_services.dialogs.openFileName(
         {QStringLiteral("Open Battle"),
          QFileInfo(folder).isDir() ? folder : generation::toolFolder(m_services.dataFolder),
          {SavedBattleFilter, BattleFileFilter},
          {}});
-    returnFromDialog();
+    returnFromDialog(active);
     if (path)
         openBattleFile(*path);
 }
@@ -612,12 +617,13 @@ void FormMain::saveClicked() {
     const QString folder = battlesFolder();
     if (QFileInfo(generation::toolFolder(m_services.dataFolder)).isDir())
         QDir().mkpath(folder);
+    const bool active = isActiveWindow();
     std::optional<QString> path =
         m_services.dialogs.saveFileName({QStringLiteral("Save Battle"),
                                          QFileInfo(folder).isDir() ? folder : m_services.dataFolder,
                                          {SavedBattleFilter},
                                          generation::SavedBattleSuffix});
-    returnFromDialog();
+    returnFromDialog(active);
     if (!path)
         return;
     if (QFileInfo(*path).suffix().isEmpty())

@@ -118,7 +118,7 @@ private:
 
     void orderFocusChain();
     void focusMainControl();
-    void returnFromDialog();
+    void returnFromDialog(bool wasActive);
     void focusNeighbour(const setup::UnitType& from, Qt::Key key);
 
     QString battlesFolder() const;
