@@ -41,8 +41,13 @@ enum class Step {
     OpenBattle,
 };
 
-// Presses a key combination where the focus is, as the player does.
+// Presses a key combination where the focus is, as the player does. The window's shortcuts
+// need it to be the active window, which other programs on the display may have taken.
 void press(UiHarness& tool, const QKeySequence& keys) {
+    if (!tool.form()->isActiveWindow()) {
+        tool.form()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(tool.form()));
+    }
     QWidget* at = QApplication::focusWidget() ? QApplication::focusWidget() : tool.form();
     const QKeyCombination combination = keys[0];
     QTest::keyClick(at, combination.key(), combination.keyboardModifiers());
