@@ -7,7 +7,6 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFontInfo>
-#include <QListWidget>
 #include <QTest>
 
 #include <set>

@@ -37,15 +37,20 @@ bool sameBattle(const setup::BattleSetup& a, const setup::BattleSetup& b) {
            sameArmy(a, b, Side::Enemy);
 }
 
-QString readable(std::string_view name) {
-    return setup::toQString(name);
-}
-
-QString percent(float scale) {
-    return QString::number(qRound(scale * 100.0f)) + QLatin1Char('%');
-}
-
 } // namespace
+
+QString dayNightCaption(const setup::BattleSetup& battle) {
+    return battle.Night ? QStringLiteral("Time: Night") : QStringLiteral("Time: Day");
+}
+
+QString unitSizeCaption(const setup::BattleSetup& battle) {
+    return QStringLiteral("Unit Size: %1%").arg(qRound(battle.UnitSizeScale * 100.0f));
+}
+
+QString generalsCaption(const setup::BattleSetup& battle) {
+    return battle.RemoveGenerals ? QStringLiteral("Remove Generals: Yes")
+                                 : QStringLiteral("Remove Generals: No");
+}
 
 // One step of the undo stack: the battle before and after it. Undoing puts back the state
 // before, redoing the state after, both as a whole, so that no sequence of steps can leave an
@@ -208,8 +213,8 @@ BattleModel::AddResult BattleModel::addUnit(const setup::UnitType& unit) {
         Q_EMIT armyFull(side);
         return AddResult::Full;
     }
-    push(QStringLiteral("Add %1").arg(readable(unit.ReadableName)), std::move(next), Scope::Army,
-         side);
+    push(QStringLiteral("Add %1").arg(setup::toQString(unit.ReadableName)), std::move(next),
+         Scope::Army, side);
     return AddResult::Added;
 }
 
@@ -229,7 +234,7 @@ void BattleModel::removeUnits(Side side, const std::vector<int>& positions) {
         const setup::UnitType* unit =
             setup::findUnitByKey(slot[static_cast<std::size_t>(position)].UnitKey);
         text = QStringLiteral("Remove %1")
-                   .arg(unit ? readable(unit->ReadableName) : QStringLiteral("a unit"));
+                   .arg(unit ? setup::toQString(unit->ReadableName) : QStringLiteral("a unit"));
     } else {
         text = QStringLiteral("Remove %1 units").arg(removed);
     }
@@ -262,7 +267,8 @@ void BattleModel::chooseFaction(Side side, const QString& key) {
     State next = current();
     (side == Side::Player ? next.battle.PlayerFaction : next.battle.EnemyFaction) = key;
     const setup::FactionType* faction = setup::findFaction(key);
-    const QString name = faction ? readable(faction->ReadableName) : QStringLiteral("no faction");
+    const QString name =
+        faction ? setup::toQString(faction->ReadableName) : QStringLiteral("no faction");
     push(side == Side::Player ? QStringLiteral("Choose %1 for your army").arg(name)
                               : QStringLiteral("Choose %1 for the enemy").arg(name),
          std::move(next), Scope::Options);
@@ -271,24 +277,20 @@ void BattleModel::chooseFaction(Side side, const QString& key) {
 void BattleModel::toggleNight() {
     State next = current();
     next.battle.Night = !next.battle.Night;
-    push(next.battle.Night ? QStringLiteral("Time: Night") : QStringLiteral("Time: Day"),
-         std::move(next), Scope::Options);
+    push(dayNightCaption(next.battle), std::move(next), Scope::Options);
 }
 
 void BattleModel::stepUnitSize() {
     State next = current();
     next.battle.UnitSizeScale = setup::nextUnitSizeScale(next.battle.UnitSizeScale);
-    push(QStringLiteral("Unit Size: ") + percent(next.battle.UnitSizeScale), std::move(next),
-         Scope::Options);
+    push(unitSizeCaption(next.battle), std::move(next), Scope::Options);
 }
 
 void BattleModel::toggleGenerals() {
     State next = current();
     const setup::TrimResult trimmed =
         setup::setRemoveGenerals(next.battle, !next.battle.RemoveGenerals);
-    push(next.battle.RemoveGenerals ? QStringLiteral("Remove Generals: Yes")
-                                    : QStringLiteral("Remove Generals: No"),
-         std::move(next), Scope::Options);
+    push(generalsCaption(next.battle), std::move(next), Scope::Options);
     if (trimmed.playerTrimmed || trimmed.enemyTrimmed)
         Q_EMIT armyTrimmed();
 }

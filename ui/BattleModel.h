@@ -15,6 +15,12 @@ namespace torivane::ui {
 // The wizard's three screens.
 enum class Screen { Map, Army, Faction };
 
+// The captions of the option buttons for a battle: the window shows them, and the undo steps of
+// the options are named after them.
+QString dayNightCaption(const setup::BattleSetup& battle);
+QString unitSizeCaption(const setup::BattleSetup& battle);
+QString generalsCaption(const setup::BattleSetup& battle);
+
 // The battle being composed and the wizard's place in it: the one owner of both. The window is a
 // view of it: it shows what the document holds and asks the document for every change. Each
 // change to the battle is one step on the undo stack; going from screen to screen and choosing

@@ -351,12 +351,9 @@ void FormMain::showFactions() {
 
 void FormMain::showOptions() {
     const setup::BattleSetup& battle = m_document.battle();
-    m_controls.LabelDayNight->setText(battle.Night ? QStringLiteral("Time: Night")
-                                                   : QStringLiteral("Time: Day"));
-    m_controls.LabelUnitsize->setText(
-        QStringLiteral("Unit Size: %1%").arg(qRound(battle.UnitSizeScale * 100.0f)));
-    m_controls.LabelGens->setText(battle.RemoveGenerals ? QStringLiteral("Remove Generals: Yes")
-                                                        : QStringLiteral("Remove Generals: No"));
+    m_controls.LabelDayNight->setText(dayNightCaption(battle));
+    m_controls.LabelUnitsize->setText(unitSizeCaption(battle));
+    m_controls.LabelGens->setText(generalsCaption(battle));
     showCounter();
     showStrength();
 }
