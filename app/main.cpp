@@ -1,12 +1,15 @@
+#include "BattleFiles.h"
 #include "CommandLine.h"
 #include "DataFolder.h"
 #include "DesktopServices.h"
 #include "FontWarmUp.h"
 #include "RandomSource.h"
 #include "Services.h"
+#include "Termination.h"
 #include "WindowHost.h"
 
 #include <QApplication>
+#include <QSessionManager>
 #include <QSettings>
 
 #include <memory>
@@ -53,16 +56,33 @@ int main(int argc, char* argv[]) {
         return 0; // the player cancelled the choice of the data folder
 
     torivane::ui::BattleModel battle;
+    torivane::generation::BattleFiles files(*dataFolder);
     torivane::platform::QtFileDialogs dialogs;
     torivane::platform::DesktopFileManager fileManager;
     torivane::platform::SystemLoginName login;
     torivane::platform::ClockSeededRandom random;
-    torivane::ui::WindowServices services{messages, fileManager, login,
-                                          random,   dialogs,     *dataFolder};
+    torivane::ui::WindowServices services{messages, fileManager, login, random, dialogs, files};
     services.chooseDataFolder = [&folders](const QString& current) {
         return torivane::platform::chooseDataFolder(current, folders);
     };
     torivane::ui::WindowHost host(battle, services);
+
+    // A battle with unsaved changes is not lost when the session ends or the system ends the
+    // tool: the player is asked where the session allows it, and otherwise it is kept.
+    QObject::connect(
+        app.get(), &QGuiApplication::commitDataRequest, &host,
+        [&host](QSessionManager& session) {
+            if (!host.commitData(session.allowsInteraction()))
+                session.cancel();
+            session.release();
+        },
+        Qt::DirectConnection);
+    torivane::platform::Termination termination;
+    QObject::connect(&termination, &torivane::platform::Termination::requested, &host, [&host] {
+        host.keepUnsaved();
+        QApplication::quit();
+    });
+
     host.start(request.battleFile);
     return QApplication::exec();
 }

@@ -1,10 +1,11 @@
-// Writing a 20-against-20 battle from a filled setup to the final file on disk, beside the
+// Writing a 20-against-20 battle to the final file on disk, beside the
 // floor: the same bytes written to one file once. Run with
 //   --benchmark_repetitions=15 --benchmark_report_aggregates_only=true
 // and compare the medians.
 #include "BattleDocument.h"
 #include "BattleFile.h"
 #include "RandomSource.h"
+#include "Snapshot.h"
 #include "Tables.h"
 
 #include <QDir>
@@ -22,37 +23,31 @@ public:
     double nextUnit() override { return 0.5; }
 };
 
+// 20 units on each side with the generals in: more than the window allows, for the most work
+// the writer can be given.
 setup::BattleSetup fullBattle() {
-    setup::BattleSetup battle;
-    setup::applyLoadDefaults(battle, QStringLiteral("benchmark"));
-    battle.UnitPickingEnabled = true;
-    battle.SelectedMap = QStringLiteral("Sekigahara");
-    setup::setRemoveGenerals(battle, true);
-    for (int side = 0; side < 2; ++side) {
-        battle.TargetIsPlayerArmy = side == 0;
-        for (std::size_t i = 0; i < 20; ++i) {
-            setup::setPendingUnit(
-                battle, setup::UnitCatalogue[(i + 7 * static_cast<std::size_t>(side)) % 30]);
-            setup::addPendingUnit(battle);
-        }
+    setup::Battle battle;
+    battle.map = &setup::BattleMap[0];
+    battle.player.faction = setup::findFaction(QStringLiteral("toyotomi"));
+    battle.enemy.faction = setup::findFaction(QStringLiteral("tokugawa"));
+    for (std::size_t i = 0; i < 20; ++i) {
+        battle.player.units.push_back(&setup::UnitCatalogue[i % 30]);
+        battle.enemy.units.push_back(&setup::UnitCatalogue[(i + 7) % 30]);
     }
-    // Generals back on, so both blocks with their portraits are part of the work; the 20th
-    // units stay because the counts are taken as they are.
-    battle.RemoveGenerals = false;
-    battle.PlayerUnitTotal = 20;
-    battle.EnemyUnitTotal = 20;
-    battle.PlayerFaction = QStringLiteral("toyotomi");
-    battle.EnemyFaction = QStringLiteral("tokugawa");
-    setup::FillScriptNames(battle);
-    return battle;
+    return generation::takeSnapshot(battle, QStringLiteral("benchmark"));
 }
 
+// The battle file as a generation makes it: composed, encoded, written under a temporary name
+// and switched in.
 void BM_WriteBattleFile(benchmark::State& state) {
     QTemporaryDir dir;
     const setup::BattleSetup battle = fullBattle();
     FixedPortrait random;
     for (auto _ : state) {
-        const platform::Result result = generation::WriteBattleFile(battle, dir.path(), random);
+        platform::FileSwitch changes;
+        platform::Result result = generation::WriteBattleFile(changes, battle, dir.path(), random);
+        if (result)
+            result = changes.switchOver();
         if (!result.ok())
             state.SkipWithError(qPrintable(result.errorText()));
     }

@@ -35,6 +35,9 @@ class NoMessages final : public torivane::platform::MessageBoxes {
 public:
     void show(const torivane::platform::Message&) override {}
     bool ask(const torivane::platform::Message&) override { return false; }
+    torivane::platform::SaveChoice askToSave(const torivane::platform::Message&) override {
+        return torivane::platform::SaveChoice::Cancel;
+    }
 };
 
 class NoFileManager final : public torivane::platform::FileManager {
@@ -63,6 +66,7 @@ int main(int argc, char* argv[]) {
 
     QTemporaryDir dataFolder;
     torivane::ui::BattleModel battle;
+    torivane::generation::BattleFiles files(dataFolder.path());
     NoMessages messages;
     torivane::platform::QtFileDialogs dialogs;
     NoFileManager fileManager;
@@ -74,8 +78,8 @@ int main(int argc, char* argv[]) {
     if (tool) {
         fonts->finish();
         host = std::make_unique<torivane::ui::WindowHost>(
-            battle, torivane::ui::WindowServices{messages, fileManager, login, random, dialogs,
-                                                 dataFolder.path()});
+            battle,
+            torivane::ui::WindowServices{messages, fileManager, login, random, dialogs, files});
         host->start();
         window = host->window();
     } else {

@@ -68,7 +68,7 @@ void writeCastleSiege(LineWriter& out, const setup::MapType& map) {
 
 void writeBattleDescription(LineWriter& out, const setup::BattleSetup& setup) {
     out.line(1, "<battle_description>");
-    const setup::MapType& map = setup::mapOf(setup.SelectedMap);
+    const setup::MapType& map = *setup.SelectedMap;
     if (map.Variant == setup::MapVariant::CastleSiege)
         writeCastleSiege(out, map);
     else

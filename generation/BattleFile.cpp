@@ -11,31 +11,22 @@ namespace torivane::generation {
 using platform::joinPath;
 using platform::Result;
 
-Result prepareBattleFile(platform::FileSwitch& changes, const setup::BattleSetup& setup,
-                         const QString& outputFolder, platform::RandomSource& random) {
+Result WriteBattleFile(platform::FileSwitch& changes, const setup::BattleSetup& setup,
+                       const QString& outputFolder, platform::RandomSource& random,
+                       QByteArray* written) {
     if (!QFileInfo(outputFolder).isDir()) {
         return Result::failure(QStringLiteral("Cannot write the battle file: the folder \"") +
                                QDir::toNativeSeparators(outputFolder) +
                                QStringLiteral("\" does not exist"));
     }
-    const QString path = joinPath(outputFolder, BattleFileName);
-    const std::optional<QByteArray> marked =
-        withByteOrderMark(composeBattleDocument(setup, random));
-    if (!marked) {
-        return Result::failure(QStringLiteral("Cannot write \"") + QDir::toNativeSeparators(path) +
-                               QStringLiteral("\": the battle document is not valid UTF-8"));
-    }
+    const QByteArray marked = withByteOrderMark(composeBattleDocument(setup, random));
+    const QByteArrayView document = StripUtf8Bom(marked);
     for (const QString& name : StaleOutputNames)
         changes.prepareRemoval(joinPath(outputFolder, name));
-    return changes.prepareWrite(path, withoutByteOrderMark(*marked));
-}
-
-Result WriteBattleFile(const setup::BattleSetup& setup, const QString& outputFolder,
-                       platform::RandomSource& random) {
-    platform::FileSwitch changes;
-    if (Result prepared = prepareBattleFile(changes, setup, outputFolder, random); !prepared)
-        return prepared;
-    return changes.switchOver();
+    Result prepared = changes.prepareWrite(joinPath(outputFolder, BattleFileName), document);
+    if (prepared && written)
+        *written = document.toByteArray();
+    return prepared;
 }
 
 } // namespace torivane::generation

@@ -5,6 +5,7 @@
 #include "RandomSource.h"
 #include "Result.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <array>
@@ -22,17 +23,13 @@ inline const QString SecondFileName = QStringLiteral("sekigahara_battle2.xml");
 inline const std::array<QString, 4> StaleOutputNames{InfoFileName, NoBomFileName, WithBomFileName,
                                                      SecondFileName};
 
-// Adds the battle file for the setup to `changes`: the document is composed and re-encoded as
-// UTF-8 without byte-order mark, and saved complete under a temporary name in `outputFolder`
-// (which must exist) now; at the switch the stale outputs go and the new file takes the place of
+// Adds the battle file of the setup to `changes`: the document is composed, re-encoded as UTF-8
+// without byte-order mark, and saved complete under a temporary name in `outputFolder` (which
+// must exist) now; at the switch the stale outputs go and the new file takes the place of
 // "sekigahara_battle.xml". The battle file of the last generation stays until then. A failure
-// names the file and the system's reason.
-platform::Result prepareBattleFile(platform::FileSwitch& changes, const setup::BattleSetup& setup,
-                                   const QString& outputFolder, platform::RandomSource& random);
-
-// Writes "sekigahara_battle.xml" into `outputFolder` on its own: prepareBattleFile, then the
-// switch. On failure nothing in the folder has changed.
-platform::Result WriteBattleFile(const setup::BattleSetup& setup, const QString& outputFolder,
-                                 platform::RandomSource& random);
+// names the file and the system's reason. `written`, when given, receives the file's bytes.
+platform::Result WriteBattleFile(platform::FileSwitch& changes, const setup::BattleSetup& setup,
+                                 const QString& outputFolder, platform::RandomSource& random,
+                                 QByteArray* written = nullptr);
 
 } // namespace torivane::generation

@@ -1,19 +1,14 @@
 #include "BattleReader.h"
 
-#include "BattleFile.h"
-#include "GenerationDriver.h"
-
-#include "FileSystem.h"
-
 #include <QDir>
+#include <QStringList>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
 namespace torivane::generation {
-
-using platform::joinPath;
 
 namespace {
 
@@ -32,12 +27,13 @@ public:
         : m_xml(document)
         , m_file(QDir::toNativeSeparators(fileName)) {}
 
-    ReadBattle read(const QString& dataFolder);
+    ReadBattle read(const std::optional<InstalledArchives>& installed);
 
 private:
     ReadBattle failure(const QString& what) const {
         return {std::nullopt,
-                QStringLiteral("The last battle \"") + m_file + QStringLiteral("\" ") + what};
+                QStringLiteral("The battle file \"") + m_file + QStringLiteral("\" ") + what,
+                {}};
     }
     void unknown(const char* what, const QString& name) {
         if (m_unknown.isEmpty())
@@ -140,7 +136,7 @@ void Reading::readDocument() {
         m_xml.readNext();
 }
 
-ReadBattle Reading::read(const QString& dataFolder) {
+ReadBattle Reading::read(const std::optional<InstalledArchives>& installed) {
     readDocument();
     if (m_xml.hasError()) {
         return failure(QStringLiteral("is not well-formed: line %1: %2.")
@@ -155,18 +151,14 @@ ReadBattle Reading::read(const QString& dataFolder) {
     // The first map with the file's identifiers, or the one whose terrain archive the last
     // generation installed.
     const setup::MapType* map = nullptr;
+    QStringList candidates; // every map this battle file may be for, in quotes
     for (const setup::MapType& candidate : setup::BattleMap) {
         if (setup::toQString(candidate.BattleScript) != m_battleScript ||
             setup::toQString(candidate.MapDefinition) != m_mapDefinition)
             continue;
-        if (!map)
+        candidates << QLatin1Char('"') + setup::toQString(candidate.Caption) + QLatin1Char('"');
+        if (!map || (installed && installed->terrainMap == &candidate))
             map = &candidate;
-        if (!candidate.TerrainArchive.empty() &&
-            platform::fileExists(
-                joinPath(dataFolder, setup::toQString(candidate.TerrainArchive)))) {
-            map = &candidate;
-            break;
-        }
     }
     if (!map) {
         return failure(QStringLiteral("names the map \"%1\", which Torivane does not know.")
@@ -182,7 +174,7 @@ ReadBattle Reading::read(const QString& dataFolder) {
     if (player.hasGeneral != enemy.hasGeneral)
         return failure(QStringLiteral("has a general on one side only."));
     const bool removeGenerals = !player.hasGeneral;
-    const std::size_t limit = removeGenerals ? setup::SlotCount : setup::SlotCount - 1;
+    const auto limit = static_cast<std::size_t>(setup::armySizeLimit(removeGenerals));
     if (player.units.size() > limit || enemy.units.size() > limit)
         return failure(QStringLiteral("has more units in an army than it may have."));
 
@@ -201,37 +193,43 @@ ReadBattle Reading::read(const QString& dataFolder) {
         }
         return true;
     };
-    const auto scale = std::find_if(UnitSizeScales.begin(), UnitSizeScales.end(), fits);
-    if (scale == UnitSizeScales.end())
+    const auto scale =
+        std::find_if(setup::UnitSizeScales.begin(), setup::UnitSizeScales.end(), fits);
+    if (scale == setup::UnitSizeScales.end())
         return failure(QStringLiteral("has soldier numbers that match no unit size."));
 
-    ComposedBattle battle;
+    setup::Battle battle;
     battle.map = map;
-    battle.playerFaction = player.faction;
-    battle.enemyFaction = enemy.faction;
+    battle.player.faction = setup::findFaction(player.faction);
+    battle.enemy.faction = setup::findFaction(enemy.faction);
     for (const auto& entry : player.units)
-        battle.playerUnits.push_back(entry.first);
+        battle.player.units.push_back(entry.first);
     for (const auto& entry : enemy.units)
-        battle.enemyUnits.push_back(entry.first);
+        battle.enemy.units.push_back(entry.first);
     battle.unitSizeScale = *scale;
     battle.removeGenerals = removeGenerals;
-    battle.night = platform::fileExists(joinPath(dataFolder, NightArchive));
-    return {battle, {}};
+    battle.night = installed && installed->night;
+
+    QString notice;
+    if (!installed) {
+        notice = candidates.size() > 1
+                     ? QStringLiteral("The battle file \"%1\" was opened as a day battle on "
+                                      "%2: a battle file does not say the time of day, nor "
+                                      "whether it is fought on %3.")
+                           .arg(m_file, candidates.constFirst(),
+                                candidates.join(QStringLiteral(" or on ")))
+                     : QStringLiteral("The battle file \"%1\" was opened as a day battle: a "
+                                      "battle file does not say the time of day.")
+                           .arg(m_file);
+    }
+    return {battle, {}, notice};
 }
 
 } // namespace
 
 ReadBattle readBattleDocument(const QByteArray& document, const QString& fileName,
-                              const QString& dataFolder) {
-    return Reading(document, fileName).read(dataFolder);
-}
-
-ReadBattle readLastBattle(const QString& dataFolder) {
-    const QString path = joinPath(outputFolder(dataFolder), BattleFileName);
-    QByteArray document;
-    if (platform::Result read = platform::readSmallFile(path, BattleFileSizeLimit, document); !read)
-        return {std::nullopt, read.errorText()};
-    return readBattleDocument(document, path, dataFolder);
+                              const std::optional<InstalledArchives>& installed) {
+    return Reading(document, fileName).read(installed);
 }
 
 } // namespace torivane::generation

@@ -52,7 +52,7 @@ constexpr std::string_view EnemyGeneralName = "Tokugawa Ieyasu";
 
 void writeEnemyAlliance(LineWriter& out, const setup::BattleSetup& setup,
                         platform::RandomSource& random) {
-    const setup::MapType& map = setup::mapOf(setup.SelectedMap);
+    const setup::MapType& map = *setup.SelectedMap;
     const bool castle = map.Variant == setup::MapVariant::CastleSiege;
     const Placement& placement = map.EnemyPlacement;
     writeAlliance(out, castle ? CastleSiegeText : SekigaharaText, xmlText(setup.EnemyFaction), [&] {

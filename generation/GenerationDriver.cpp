@@ -1,6 +1,7 @@
 #include "GenerationDriver.h"
 
 #include "BattleFile.h"
+#include "Snapshot.h"
 
 #include "FileSystem.h"
 #include "Tables.h"
@@ -25,14 +26,18 @@ Message errorMessage(const Result& failure) {
 }
 
 // Checks in the order the player is asked to fix them; the first failing one is shown.
-std::optional<Message> refusal(const WindowChoices& choices) {
-    if (choices.playerListEntries == 0)
+std::optional<Message> refusal(const setup::Battle& battle) {
+    if (!battle.map) {
+        return Message{QStringLiteral("Select a battle map to use!"),
+                       QStringLiteral("Select Battle"), MessageIcon::None};
+    }
+    if (battle.player.units.empty())
         return oops("Please add at least one unit to your army!");
-    if (choices.enemyListEntries == 0)
+    if (battle.enemy.units.empty())
         return oops("Please add at least one unit to the enemy army!");
-    if (choices.playerFaction.isEmpty())
+    if (!battle.player.faction)
         return oops("Please select your faction!");
-    if (choices.enemyFaction.isEmpty())
+    if (!battle.enemy.faction)
         return oops("Please select the enemies faction!");
     return std::nullopt;
 }
@@ -50,17 +55,17 @@ Message fileMissing(const QString& archive, const QString& templatePath) {
 // that do not go with it are removed. A missing template is reported and leaves the installed
 // archives of its kind as they are: the player may have put them there. It does not stop the
 // generation.
-Result prepareArchives(platform::FileSwitch& changes, const setup::BattleSetup& setup,
-                       const GenerationRequest& request, platform::MessageBoxes& messages) {
-    const QString& data = request.dataFolder;
+Result prepareArchives(platform::FileSwitch& changes, const setup::Battle& battle,
+                       const QString& data, platform::MessageBoxes& messages) {
     const QString tool = toolFolder(data);
 
-    const QString& timeOfDay = request.night ? NightArchive : DayArchive;
+    const QString timeOfDay =
+        setup::toQString(battle.night ? setup::NightArchive : setup::DayArchive);
     const QString timeTemplate = joinPath(tool, timeOfDay);
     if (platform::fileExists(timeTemplate)) {
-        for (const QString& archive : {NightArchive, DayArchive}) {
-            if (archive != timeOfDay)
-                changes.prepareRemoval(joinPath(data, archive));
+        for (const std::string_view archive : {setup::NightArchive, setup::DayArchive}) {
+            if (setup::toQString(archive) != timeOfDay)
+                changes.prepareRemoval(joinPath(data, setup::toQString(archive)));
         }
         if (Result copied = changes.prepareCopy(timeTemplate, joinPath(data, timeOfDay)); !copied)
             return copied;
@@ -69,7 +74,7 @@ Result prepareArchives(platform::FileSwitch& changes, const setup::BattleSetup& 
     }
 
     // The chosen map's terrain is installed; any other map's is removed.
-    const setup::MapType& chosen = setup::mapOf(setup.SelectedMap);
+    const setup::MapType& chosen = *battle.map;
     if (!chosen.TerrainArchive.empty()) {
         const QString terrain = setup::toQString(chosen.TerrainArchive);
         const QString terrainTemplate = joinPath(tool, terrain);
@@ -90,6 +95,17 @@ Result prepareArchives(platform::FileSwitch& changes, const setup::BattleSetup& 
     return Result::success();
 }
 
+// Names the copies that an interrupted change left of files that are missing now.
+QString oldCopiesMessage(const QStringList& copies) {
+    QStringList lines;
+    for (const QString& line : copies)
+        lines << QStringLiteral("  ") + line;
+    return QStringLiteral("An earlier change in the data folder was interrupted, and these files "
+                          "are missing; their old copies are still there, for you to rename "
+                          "back:\n") +
+           lines.join(QLatin1Char('\n'));
+}
+
 } // namespace
 
 QString toolFolder(const QString& dataFolder) {
@@ -100,33 +116,37 @@ QString outputFolder(const QString& dataFolder) {
     return joinPath(toolFolder(dataFolder), OutputFolderName);
 }
 
-bool runGeneration(setup::BattleSetup& setup, const GenerationRequest& request,
-                   const GenerationServices& services) {
-    if (const std::optional<Message> refused = refusal(request.choices)) {
+std::optional<QByteArray> runGeneration(const setup::Battle& battle,
+                                        const GenerationRequest& request,
+                                        const GenerationServices& services) {
+    if (const std::optional<Message> refused = refusal(battle)) {
         services.messages.show(*refused);
-        return false;
+        return std::nullopt;
     }
     // Everything new is made complete under temporary names first; only then are the archives
     // switched and the battle file replaced, and a failure on the way puts everything back.
     platform::FileSwitch changes;
-    if (Result prepared = prepareArchives(changes, setup, request, services.messages); !prepared) {
-        services.messages.show(errorMessage(prepared));
-        return false;
-    }
-    takeSnapshot(setup, request.choices);
+    Result done = prepareArchives(changes, battle, request.dataFolder, services.messages);
     const QString output = outputFolder(request.dataFolder);
-    Result done = prepareBattleFile(changes, setup, output, services.random);
+    QByteArray written;
+    if (done) {
+        done = WriteBattleFile(changes, takeSnapshot(battle, request.generalName), output,
+                               services.random, &written);
+    }
     if (done)
         done = changes.switchOver();
+    // Copies that an earlier, interrupted change set aside, of files that are gone since.
+    if (const QStringList kept = changes.oldCopiesKept(); !kept.isEmpty())
+        services.messages.show(errorMessage(Result::failure(oldCopiesMessage(kept))));
     if (!done) {
         services.messages.show(errorMessage(done));
-        return false;
+        return std::nullopt;
     }
 
     services.messages.show(
         {QStringLiteral("XML FILE CREATED!"), QStringLiteral("Done"), MessageIcon::None});
     services.fileManager.openFolder(output);
-    return true;
+    return written;
 }
 
 } // namespace torivane::generation

@@ -1,21 +1,21 @@
 #pragma once
 
-#include "Snapshot.h"
-
-#include "BattleSetup.h"
+#include "Battle.h"
 #include "DataFolder.h"
 #include "RandomSource.h"
 #include "Services.h"
 
+#include <QByteArray>
 #include <QString>
+
+#include <optional>
 
 namespace torivane::generation {
 
-// Everything a press of "Continue" reads from the window.
+// Where a generation works and whose name the player's general bears.
 struct GenerationRequest {
-    WindowChoices choices;
-    bool night = false;
     QString dataFolder;
+    QString generalName;
 };
 
 struct GenerationServices {
@@ -26,20 +26,17 @@ struct GenerationServices {
 
 using platform::OutputFolderName;
 using platform::ToolFolderName;
-// The templates of the time of day, in the tool's folder; the generation installs one of them
-// into the data folder.
-inline const QString DayArchive = QStringLiteral("DayTime.pack");
-inline const QString NightArchive = QStringLiteral("NightTime.pack");
 
 QString toolFolder(const QString& dataFolder);
 QString outputFolder(const QString& dataFolder);
 
 // One press of "Continue": checks the armies and factions, installs the template archives of
-// the chosen time of day and map into the data folder, takes the snapshot, writes the battle
-// file and opens the output folder. Every refusal and failure is shown to the player. A failure
-// stops the run, leaves the battle as composed and the data folder and the output folder as they
-// were. Returns true when the battle file was written.
-bool runGeneration(setup::BattleSetup& setup, const GenerationRequest& request,
-                   const GenerationServices& services);
+// the chosen time of day and map into the data folder, writes the battle file and opens the
+// output folder. Every refusal and failure is shown to the player. A failure stops the run and
+// leaves the data folder and the output folder as they were. Returns the battle file's bytes
+// when it was written.
+std::optional<QByteArray> runGeneration(const setup::Battle& battle,
+                                        const GenerationRequest& request,
+                                        const GenerationServices& services);
 
 } // namespace torivane::generation

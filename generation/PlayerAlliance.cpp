@@ -53,7 +53,7 @@ constexpr GeneralText PlayerGeneral{"Mitsunari", "Gen_Ishida_Mitsunari", "", "3"
 
 void writePlayerAlliance(LineWriter& out, const setup::BattleSetup& setup,
                          platform::RandomSource& random) {
-    const setup::MapType& map = setup::mapOf(setup.SelectedMap);
+    const setup::MapType& map = *setup.SelectedMap;
     const bool castle = map.Variant == setup::MapVariant::CastleSiege;
     const Placement& placement = map.PlayerPlacement;
     writeAlliance(out, castle ? CastleSiegeText : SekigaharaText, xmlText(setup.PlayerFaction),

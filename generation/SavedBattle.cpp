@@ -1,8 +1,9 @@
 #include "SavedBattle.h"
 
+#include "FileSystem.h"
+
 #include <QCryptographicHash>
 #include <QDir>
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -23,10 +24,6 @@ const QString Night = QStringLiteral("night");
 constexpr int Sha256Digits = 64;
 constexpr std::array<QByteArrayView, 3> Literals{"true", "false", "null"};
 
-int percentOf(float scale) {
-    return static_cast<int>(std::lround(scale * 100.0f));
-}
-
 // A JSON string. The battle's names are plain ASCII; anything else is escaped all the same.
 QString jsonString(const QString& text) {
     QString quoted = QStringLiteral("\"");
@@ -43,7 +40,9 @@ QString jsonString(const QString& text) {
     return quoted + u'"';
 }
 
-QString armyText(const QString& faction, const std::vector<const setup::UnitType*>& units) {
+QString armyText(const setup::Army& army) {
+    const std::vector<const setup::UnitType*>& units = army.units;
+    const QString faction = army.faction ? setup::toQString(army.faction->Key) : QString();
     QString text = QStringLiteral("{\n        \"faction\": ") + jsonString(faction) +
                    QStringLiteral(",\n        \"units\": ");
     if (units.empty()) {
@@ -130,7 +129,8 @@ public:
 private:
     ReadBattle failure(const QString& what) const {
         return {std::nullopt,
-                QStringLiteral("The battle \"") + m_file + QStringLiteral("\" ") + what};
+                QStringLiteral("The battle \"") + m_file + QStringLiteral("\" ") + what,
+                {}};
     }
 
     // Each of these reads one field, at its dotted `path` below `parent`, of the JSON type the
@@ -143,8 +143,7 @@ private:
     std::optional<QJsonObject> object(const QJsonObject& parent, const QString& path);
 
     bool readArmy(const QJsonObject& root, const QString& side, const QString& sideName,
-                  bool removeGenerals, QString& faction,
-                  std::vector<const setup::UnitType*>& units);
+                  bool removeGenerals, setup::Army& army);
     bool fault(const QString& what) {
         if (m_fault.isEmpty())
             m_fault = what;
@@ -201,8 +200,7 @@ std::optional<QJsonObject> SavedReading::object(const QJsonObject& parent, const
 }
 
 bool SavedReading::readArmy(const QJsonObject& root, const QString& side, const QString& sideName,
-                            bool removeGenerals, QString& faction,
-                            std::vector<const setup::UnitType*>& units) {
+                            bool removeGenerals, setup::Army& read) {
     const auto army = object(root, side);
     if (!army)
         return false;
@@ -214,7 +212,7 @@ bool SavedReading::readArmy(const QJsonObject& root, const QString& side, const 
         return fault(QStringLiteral("names the faction \"%1\", which Torivane does not know.")
                          .arg(shown(*factionKey)));
     }
-    faction = *factionKey;
+    read.faction = factionKey->isEmpty() ? nullptr : setup::findFaction(*factionKey);
 
     const QString unitsPath = side + QStringLiteral(".units");
     const auto list =
@@ -222,7 +220,7 @@ bool SavedReading::readArmy(const QJsonObject& root, const QString& side, const 
     if (!list)
         return false;
     const QJsonArray keys = list->toArray();
-    const qsizetype limit = removeGenerals ? setup::SlotCount : setup::SlotCount - 1;
+    const qsizetype limit = setup::armySizeLimit(removeGenerals);
     if (keys.size() > limit) {
         return fault(QStringLiteral("has %1 units in %2; %3 an army holds at most %4.")
                          .arg(QString::number(keys.size()), sideName,
@@ -230,6 +228,7 @@ bool SavedReading::readArmy(const QJsonObject& root, const QString& side, const 
                                              : QStringLiteral("with generals"),
                               QString::number(limit)));
     }
+    std::vector<const setup::UnitType*>& units = read.units;
     units.clear();
     for (qsizetype i = 0; i < keys.size(); ++i) {
         const QJsonValue key = keys.at(i);
@@ -280,18 +279,15 @@ ReadBattle SavedReading::read(QByteArray document, QByteArray& sha256) {
                            .arg(QString::number(*version)));
     }
 
-    ComposedBattle battle;
+    setup::Battle battle;
     const auto mapCaption = text(root, QStringLiteral("map"));
     if (!mapCaption)
         return failure(m_fault);
-    const auto map = std::find_if(
-        setup::BattleMap.begin(), setup::BattleMap.end(),
-        [&](const setup::MapType& m) { return setup::toQString(m.Caption) == *mapCaption; });
-    if (map == setup::BattleMap.end()) {
+    battle.map = setup::findMap(*mapCaption);
+    if (!battle.map) {
         return failure(QStringLiteral("names the map \"%1\", which Torivane does not know.")
                            .arg(shown(*mapCaption)));
     }
-    battle.map = &*map;
 
     const auto timeOfDay = text(root, QStringLiteral("timeOfDay"));
     if (!timeOfDay)
@@ -306,12 +302,12 @@ ReadBattle SavedReading::read(QByteArray document, QByteArray& sha256) {
     const auto percent = wholeNumber(root, QStringLiteral("unitSize"));
     if (!percent)
         return failure(m_fault);
-    const auto scale = std::find_if(UnitSizeScales.begin(), UnitSizeScales.end(),
-                                    [&](float s) { return percentOf(s) == *percent; });
-    if (scale == UnitSizeScales.end()) {
+    const auto scale = std::find_if(setup::UnitSizeScales.begin(), setup::UnitSizeScales.end(),
+                                    [&](float s) { return setup::unitSizePercent(s) == *percent; });
+    if (scale == setup::UnitSizeScales.end()) {
         QStringList offered;
-        for (const float s : UnitSizeScales)
-            offered << QString::number(percentOf(s));
+        for (const float s : setup::UnitSizeScales)
+            offered << QString::number(setup::unitSizePercent(s));
         return failure(
             QStringLiteral("gives the unit size %1 %, which Torivane does not offer (%2 or %3 %).")
                 .arg(QString::number(*percent), offered.mid(0, offered.size() - 1).join(u", "),
@@ -325,9 +321,9 @@ ReadBattle SavedReading::read(QByteArray document, QByteArray& sha256) {
     battle.removeGenerals = *removeGenerals;
 
     if (!readArmy(root, QStringLiteral("player"), QStringLiteral("the player's army"),
-                  battle.removeGenerals, battle.playerFaction, battle.playerUnits) ||
+                  battle.removeGenerals, battle.player) ||
         !readArmy(root, QStringLiteral("enemy"), QStringLiteral("the enemy's army"),
-                  battle.removeGenerals, battle.enemyFaction, battle.enemyUnits))
+                  battle.removeGenerals, battle.enemy))
         return failure(m_fault);
 
     if (root.contains(QStringLiteral("battleFile"))) {
@@ -347,7 +343,7 @@ ReadBattle SavedReading::read(QByteArray document, QByteArray& sha256) {
         }
         sha256 = digits->toLower().toLatin1();
     }
-    return {battle, {}};
+    return {battle, {}, {}};
 }
 
 } // namespace
@@ -356,18 +352,19 @@ QByteArray battleFileChecksum(const QByteArray& battleFileBytes) {
     return QCryptographicHash::hash(battleFileBytes, QCryptographicHash::Sha256).toHex();
 }
 
-QByteArray saveBattleDocument(const ComposedBattle& battle, const QByteArray& battleFileSha256) {
-    QString text =
-        QStringLiteral("{\n    \"format\": ") + jsonString(SavedBattleFormat) +
-        QStringLiteral(",\n    \"version\": ") + QString::number(SavedBattleVersion) +
-        QStringLiteral(",\n    \"map\": ") +
-        jsonString(battle.map ? setup::toQString(battle.map->Caption) : QString()) +
-        QStringLiteral(",\n    \"timeOfDay\": ") + jsonString(battle.night ? Night : Day) +
-        QStringLiteral(",\n    \"unitSize\": ") + QString::number(percentOf(battle.unitSizeScale)) +
-        QStringLiteral(",\n    \"removeGenerals\": ") +
-        (battle.removeGenerals ? QStringLiteral("true") : QStringLiteral("false")) +
-        QStringLiteral(",\n    \"player\": ") + armyText(battle.playerFaction, battle.playerUnits) +
-        QStringLiteral(",\n    \"enemy\": ") + armyText(battle.enemyFaction, battle.enemyUnits);
+QByteArray saveBattleDocument(const setup::Battle& battle, const QByteArray& battleFileSha256) {
+    QString text = QStringLiteral("{\n    \"format\": ") + jsonString(SavedBattleFormat) +
+                   QStringLiteral(",\n    \"version\": ") + QString::number(SavedBattleVersion) +
+                   QStringLiteral(",\n    \"map\": ") +
+                   jsonString(battle.map ? setup::toQString(battle.map->Caption) : QString()) +
+                   QStringLiteral(",\n    \"timeOfDay\": ") +
+                   jsonString(battle.night ? Night : Day) +
+                   QStringLiteral(",\n    \"unitSize\": ") +
+                   QString::number(setup::unitSizePercent(battle.unitSizeScale)) +
+                   QStringLiteral(",\n    \"removeGenerals\": ") +
+                   (battle.removeGenerals ? QStringLiteral("true") : QStringLiteral("false")) +
+                   QStringLiteral(",\n    \"player\": ") + armyText(battle.player) +
+                   QStringLiteral(",\n    \"enemy\": ") + armyText(battle.enemy);
     if (!battleFileSha256.isEmpty()) {
         text += QStringLiteral(",\n    \"battleFile\": {\n        \"sha256\": ") +
                 jsonString(QString::fromLatin1(battleFileSha256)) + QStringLiteral("\n    }");
@@ -388,27 +385,9 @@ ReadBattle readSavedBattle(const QByteArray& document, const QString& fileName,
 ReadBattle readSavedBattleFile(const QString& path, QByteArray* battleFileSha256) {
     if (battleFileSha256)
         battleFileSha256->clear();
-    const QString shownPath = QStringLiteral("\"") + QDir::toNativeSeparators(path) + u'"';
-    const auto tooLarge = [&] {
-        return ReadBattle{std::nullopt,
-                          QStringLiteral("The battle ") + shownPath +
-                              QStringLiteral(" is larger than 1 MB, which no battle file is.")};
-    };
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {std::nullopt, QStringLiteral("Cannot read the battle ") + shownPath +
-                                  QStringLiteral(": ") + file.errorString()};
-    }
-    if (file.size() > SavedBattleMaxBytes)
-        return tooLarge();
-    // A file that grows meanwhile, or one that gives no size, is still read no further.
-    const QByteArray document = file.read(SavedBattleMaxBytes + 1);
-    if (file.error() != QFileDevice::NoError) {
-        return {std::nullopt, QStringLiteral("Cannot read the battle ") + shownPath +
-                                  QStringLiteral(": ") + file.errorString()};
-    }
-    if (document.size() > SavedBattleMaxBytes)
-        return tooLarge();
+    QByteArray document;
+    if (platform::Result read = platform::readSmallFile(path, BattleFileSizeLimit, document); !read)
+        return {std::nullopt, read.errorText(), {}};
     return readSavedBattle(document, path, battleFileSha256);
 }
 

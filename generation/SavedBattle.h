@@ -15,8 +15,6 @@ inline const QString SavedBattleFormat = QStringLiteral("torivane-battle");
 // The version this Torivane writes and the newest it reads. A change that an older reader
 // would misread raises it; optional fields that older readers may ignore do not.
 inline constexpr int SavedBattleVersion = 1;
-// Larger files are refused before they are read.
-inline constexpr qint64 SavedBattleMaxBytes = 1024 * 1024;
 
 // The SHA-256 of a battle file as 64 lower-case hexadecimal digits, as a saved battle
 // records it.
@@ -27,8 +25,7 @@ QByteArray battleFileChecksum(const QByteArray& battleFileBytes);
 // factions, empty armies) but has a map, and its units are rows of the unit catalogue.
 // `battleFileSha256`, when given (see battleFileChecksum), records the battle file that was
 // generated from this battle.
-QByteArray saveBattleDocument(const ComposedBattle& battle,
-                              const QByteArray& battleFileSha256 = {});
+QByteArray saveBattleDocument(const setup::Battle& battle, const QByteArray& battleFileSha256 = {});
 
 // Reads a saved battle's bytes, all or nothing: either the whole battle, or no battle and an
 // error that names the file (`fileName`, only used in errors) and what is wrong. Fields that
@@ -38,7 +35,7 @@ QByteArray saveBattleDocument(const ComposedBattle& battle,
 ReadBattle readSavedBattle(const QByteArray& document, const QString& fileName,
                            QByteArray* battleFileSha256 = nullptr);
 
-// The same for a file: one over SavedBattleMaxBytes is refused by its size before it is read,
+// The same for a file: one over BattleFileSizeLimit is refused by its size before it is read,
 // and a file that cannot be read gives the system's reason.
 ReadBattle readSavedBattleFile(const QString& path, QByteArray* battleFileSha256 = nullptr);
 

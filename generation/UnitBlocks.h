@@ -2,6 +2,7 @@
 
 #include "LineWriter.h"
 
+#include "Battle.h"
 #include "BattleSetup.h"
 #include "RandomSource.h"
 #include "Tables.h"

@@ -2,6 +2,8 @@
 
 #include "FileSystem.h"
 
+#include "Tables.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -26,14 +28,14 @@ Message setUpQuestion(const QString& folder) {
         return QDir::toNativeSeparators(ToolFolderName + QLatin1Char('/') + path) +
                QStringLiteral(": ") + QLatin1String(what) + QLatin1Char('\n');
     };
+    QString archives;
+    for (const setup::TemplateArchive& archive : setup::TemplateArchives)
+        archives += entry(setup::toQString(archive.Name), archive.Purpose.data());
     const QString text =
         QStringLiteral("The folder %1 has no \"%2\" folder. In the game's data folder, "
                        "Torivane needs:\n\n")
             .arg(quoted(folder), ToolFolderName) +
-        entry(QStringLiteral("DayTime.pack"), "template for day battles") +
-        entry(QStringLiteral("NightTime.pack"), "template for night battles") +
-        entry(QStringLiteral("SekigaharaFlatlands.pack"), "terrain of \"Sekigahara - Flatlands\"") +
-        entry(OutputFolderName + QLatin1Char('/'), "where the battle file is written") +
+        archives + entry(OutputFolderName + QLatin1Char('/'), "where the battle file is written") +
         QStringLiteral("\nCreate \"%1\" and %2 in this folder now? Then put the three template "
                        "archives from the game's modding material into \"%1\".\n\n"
                        "Choose No to pick another folder.")

@@ -184,22 +184,42 @@ Result removeIfPresent(const QString& path) {
     return Result::success();
 }
 
-void removeLeftovers(const QString& path) {
+std::vector<OldCopy> removeLeftovers(const QString& path) {
     const QString folder = QFileInfo(path).path();
     const QString prefix = leftoverPrefix(path);
+    std::vector<OldCopy> kept;
     QDirIterator entries(folder, QDir::Files | QDir::Hidden | QDir::System);
     while (entries.hasNext()) {
         entries.next();
         const QString name = entries.fileName();
-        if (name.startsWith(prefix) && isLeftoverTail(QStringView(name).sliced(prefix.size())))
+        if (!name.startsWith(prefix) || !isLeftoverTail(QStringView(name).sliced(prefix.size())))
+            continue;
+        if (name.endsWith(NewSuffix))
             QFile::remove(entries.filePath());
+        else if (!fileExists(path))
+            kept.push_back({path, entries.filePath()});
     }
+    return kept;
+}
+
+QString readOnlyReason(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return {};
+    // Read-only as the player made it: no one may write to it (chmod a-w, the file manager's
+    // "read-only"), or Windows' read-only attribute. A file that only its owner may write stays
+    // a matter for the folder, as it is for every other program.
+    constexpr QFile::Permissions Writable =
+        QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+    if ((info.permissions() & Writable) == 0 || !deletionRefused(path).isEmpty())
+        return QStringLiteral("the file is read-only");
+    return {};
 }
 
 Result saveAtomically(const QString& path, QByteArrayView bytes) {
-    removeLeftovers(path);
+    (void)removeLeftovers(path);
     // A file that may not be replaced is refused before anything is written.
-    if (const QString reason = deletionRefused(path); !reason.isEmpty())
+    if (const QString reason = readOnlyReason(path); !reason.isEmpty())
         return Result::failure(failureText("Cannot write", path, reason));
     QString newPath;
     if (const QString reason =
@@ -239,15 +259,8 @@ Result readSmallFile(const QString& path, qint64 sizeLimit, QByteArray& bytes) {
     return Result::success();
 }
 
-Result readWholeFile(const QString& path, QByteArray& bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return Result::failure(failureText("Cannot read", path, file.errorString()));
-    bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return Result::failure(failureText("Cannot read", path, file.errorString()));
-    return Result::success();
-}
+FileSwitch::FileSwitch(Rename rename)
+    : m_rename(rename ? std::move(rename) : Rename(renameFile)) {}
 
 FileSwitch::~FileSwitch() {
     for (const Change& change : m_changes) {
@@ -256,13 +269,22 @@ FileSwitch::~FileSwitch() {
     }
 }
 
+void FileSwitch::noteLeftovers(const QString& path) {
+    for (const OldCopy& kept : removeLeftovers(path)) {
+        m_oldCopiesKept << quoted(kept.original) + QStringLiteral(", whose old copy is ") +
+                               quoted(kept.copy);
+    }
+}
+
 Result FileSwitch::prepareCopy(const QString& source, const QString& path) {
-    removeLeftovers(path);
+    noteLeftovers(path);
     const auto failure = [&](const QString& reason) {
         return Result::failure(QStringLiteral("Cannot copy ") + quoted(source) +
                                QStringLiteral(" to ") + quoted(path) + QStringLiteral(": ") +
                                reason);
     };
+    if (const QString reason = readOnlyReason(path); !reason.isEmpty())
+        return failure(reason);
     QFile from(source);
     if (!from.open(QIODevice::ReadOnly))
         return failure(from.errorString());
@@ -286,7 +308,9 @@ Result FileSwitch::prepareCopy(const QString& source, const QString& path) {
 }
 
 Result FileSwitch::prepareWrite(const QString& path, QByteArrayView bytes) {
-    removeLeftovers(path);
+    noteLeftovers(path);
+    if (const QString reason = readOnlyReason(path); !reason.isEmpty())
+        return Result::failure(failureText("Cannot write", path, reason));
     QString newPath;
     if (const QString reason =
             writeNew(path, newPath, [bytes](QFile& file) { return writeAll(file, bytes); });
@@ -297,7 +321,7 @@ Result FileSwitch::prepareWrite(const QString& path, QByteArrayView bytes) {
 }
 
 void FileSwitch::prepareRemoval(const QString& path) {
-    removeLeftovers(path);
+    noteLeftovers(path);
     m_changes.push_back({path, {}});
 }
 
@@ -309,14 +333,27 @@ Result FileSwitch::switchOver() {
         bool movedIn = false;
     };
     std::vector<Step> done;
-    const auto undo = [&done](Result failure) {
+    const auto undo = [this, &done](const Result& failure) {
+        QStringList notPutBack;
         for (auto step = done.rbegin(); step != done.rend(); ++step) {
             if (step->movedIn)
                 QFile::remove(step->path);
-            if (!step->setAside.isEmpty())
-                (void)renameFile(step->setAside, step->path, true);
+            if (step->setAside.isEmpty())
+                continue;
+            if (const QString reason = m_rename(step->setAside, step->path, true);
+                !reason.isEmpty()) {
+                notPutBack << QStringLiteral("  ") + quoted(step->path) + QStringLiteral(" (") +
+                                  reason + QStringLiteral("): its old copy is ") +
+                                  quoted(step->setAside);
+            }
         }
-        return failure;
+        if (notPutBack.isEmpty())
+            return failure;
+        return Result::failure(failure.errorText() +
+                               QStringLiteral("\n\nThese files could not be put back as they "
+                                              "were; their old copies are kept, for you to "
+                                              "rename back:\n") +
+                               notPutBack.join(QLatin1Char('\n')));
     };
 
     std::set<QString> folders;
@@ -331,13 +368,13 @@ Result FileSwitch::switchOver() {
                 return undo(Result::failure(failureText(failing, change.path, reason)));
             if (!replacesInOneStep) {
                 const QString aside = leftoverName(change.path, OldSuffix);
-                if (const QString reason = renameFile(change.path, aside, false); !reason.isEmpty())
+                if (const QString reason = m_rename(change.path, aside, false); !reason.isEmpty())
                     return undo(Result::failure(failureText(failing, change.path, reason)));
                 step.setAside = aside;
             }
         }
         if (!removal) {
-            if (const QString reason = renameFile(change.prepared, change.path, true);
+            if (const QString reason = m_rename(change.prepared, change.path, true);
                 !reason.isEmpty()) {
                 done.push_back(step);
                 return undo(Result::failure(failureText(failing, change.path, reason)));

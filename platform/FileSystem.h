@@ -5,7 +5,9 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 
+#include <functional>
 #include <vector>
 
 namespace torivane::platform {
@@ -23,36 +25,50 @@ Result removeIfPresent(const QString& path);
 // which is flushed to the disk and only then renamed over the final name, and the rename is
 // made durable too. A failure, a crash or a power cut leaves the old file or the new one, never
 // a truncated one. What an interrupted earlier save of `path` left beside it is removed first.
-// A file that Windows would not let be replaced (a read-only one) is refused before anything is
-// written, whatever the file system beneath says.
+// A read-only file is refused before anything is written, on every platform alike, whatever
+// the file system beneath would allow.
 Result saveAtomically(const QString& path, QByteArrayView bytes);
 
+// The reason a file at `path` may not be replaced: "the file is read-only" when it exists and
+// is read-only (no write permission for anyone, or Windows' read-only attribute); empty when it
+// may be replaced or does not exist.
+QString readOnlyReason(const QString& path);
+
+// What an interrupted switch set aside of a file that is missing now: the only copy left of it.
+struct OldCopy {
+    QString original;
+    QString copy;
+};
+
 // Deletes what interrupted saves and switches of `path` (saveAtomically, FileSwitch) left
-// beside it: a new file not yet renamed, or an old one set aside. They carry the file's name
-// and a mark of this tool, so no other file is ever touched. A leftover that cannot be deleted
-// stays until the next time.
-void removeLeftovers(const QString& path);
+// beside it as new content not yet renamed. They carry the file's name and a mark of this tool,
+// so no other file is ever touched. A leftover that cannot be deleted stays until the next
+// time. Old files that a switch set aside stay: when `path` itself is missing, they may be the
+// only copy of it, and they are returned.
+std::vector<OldCopy> removeLeftovers(const QString& path);
 
 // Reads the whole file into `bytes`, unless it holds more than `sizeLimit` bytes: such a file is
 // refused before it is read, with a reason that names the limit.
 Result readSmallFile(const QString& path, qint64 sizeLimit, QByteArray& bytes);
 
-// Reads the whole file into `bytes`, whatever its size.
-Result readWholeFile(const QString& path, QByteArray& bytes);
-// The same, but a file of more than `largest` bytes is refused before it is read.
-Result readWholeFile(const QString& path, QByteArray& bytes, qint64 largest);
-
 // Changes to several files that take effect together or not at all. Each new content is made
 // complete first, under a temporary name beside its file, while nothing visible changes. The
 // switch then carries the changes out in the order they were prepared: an existing file is set
 // aside under a temporary name, the new one takes its place. If a step fails, the steps before
-// it are undone, so that every file is as it was, and the failure is returned. Only once every
-// change has taken effect are the files set aside deleted. The last change, when it replaces a
-// file, renames the new one over it in one step: nothing after it can fail.
+// it are undone, so that every file is as it was, and the failure is returned; a file that
+// cannot be put back is named in it, with the place of its old copy, which then stays. Only
+// once every change has taken effect are the files set aside deleted, by the switch that set
+// them aside. The last change, when it replaces a file, renames the new one over it in one step:
+// nothing after it can fail. A read-only file is refused when its new content is prepared.
 // Prepared content that is never switched is removed when the object goes.
 class FileSwitch {
 public:
-    FileSwitch() = default;
+    // How the switch renames a file, replacing one at `to` when `replace`: the system's reason
+    // on failure, empty on success. Tests hand in one that fails where no real folder can be
+    // brought to fail, such as putting a file back.
+    using Rename = std::function<QString(const QString& from, const QString& to, bool replace)>;
+
+    explicit FileSwitch(Rename rename = {});
     FileSwitch(const FileSwitch&) = delete;
     FileSwitch& operator=(const FileSwitch&) = delete;
     ~FileSwitch();
@@ -66,12 +82,20 @@ public:
 
     Result switchOver();
 
+    // What earlier, interrupted switches left of the files prepared here that are missing now,
+    // one line per file: the file and its old copy.
+    const QStringList& oldCopiesKept() const { return m_oldCopiesKept; }
+
 private:
+    void noteLeftovers(const QString& path);
+
     struct Change {
         QString path;
         QString prepared; // the new content under its temporary name; empty for a removal
     };
+    Rename m_rename;
     std::vector<Change> m_changes;
+    QStringList m_oldCopiesKept;
 };
 
 // Creates the folder and any missing folders above it; one that exists already is fine.

@@ -20,6 +20,9 @@ struct Message {
     friend bool operator==(const Message&, const Message&) = default;
 };
 
+// The answers to "save the changes before they are lost?".
+enum class SaveChoice { Save, Discard, Cancel };
+
 class MessageBoxes {
 public:
     virtual ~MessageBoxes() = default;
@@ -28,6 +31,9 @@ public:
     // Asks a question with the buttons Yes and No; true when the player answered Yes. Closing
     // the box answers No.
     virtual bool ask(const Message& question) = 0;
+    // Asks whether to save changes that would otherwise be lost, with the buttons Save (the
+    // default, for Enter), Discard and Cancel (for Escape, and closing the box).
+    virtual SaveChoice askToSave(const Message& question) = 0;
     // The window the messages belong to: they show over it and block it while they are open.
     virtual void setOwner(QWidget* window) { (void)window; }
 };

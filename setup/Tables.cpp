@@ -23,25 +23,11 @@ const FactionType* findFaction(QStringView key) {
     return it == FactionList.end() ? nullptr : &*it;
 }
 
-const MapType& mapOf(const QString& caption) {
-    for (const MapType& map : BattleMap) {
-        if (caption == toQString(map.Caption))
-            return map;
-    }
-    return BattleMap[0];
-}
-
-void setPendingUnit(BattleSetup& setup, const UnitType& unit) {
-    setup.PendingUnitKey = toQString(unit.UnitKey);
-    setup.PendingUnitSoldiers = unit.UnitSoldiers;
-    setup.PendingUnitCategory = toQString(unit.UnitCategory);
-}
-
-void FillScriptNames(BattleSetup& setup) {
-    for (std::size_t i = 0; i < SlotCount; ++i)
-        setup.PlayerRoster.Slots[i].ScriptName = toQString(PlayerScriptNames[i]);
-    for (std::size_t i = 0; i < SlotCount; ++i)
-        setup.EnemyRoster.Slots[i].ScriptName = toQString(EnemyScriptNames[i]);
+const MapType* findMap(QStringView caption) {
+    const auto it = std::find_if(BattleMap.begin(), BattleMap.end(), [caption](const MapType& m) {
+        return caption == toQString(m.Caption);
+    });
+    return it == BattleMap.end() ? nullptr : &*it;
 }
 
 } // namespace torivane::setup

@@ -1,12 +1,17 @@
 #pragma once
 
-#include "BattleSetup.h"
+#include <QString>
+#include <QStringView>
 
 #include <array>
 #include <cstdint>
 #include <string_view>
 
 namespace torivane::setup {
+
+// The places of one army in the battle file: each has a script name of its own (see
+// PlayerScriptNames). An army holds one unit fewer while the generals take part.
+inline constexpr int SlotCount = 20;
 
 // One unit type: what a click on its picture adds to an army, and how the picture looks and
 // where it stands. Everything that knows about units reads this table: the army rules, the
@@ -162,7 +167,7 @@ enum class MapVariant { Sekigahara, CastleSiege };
 // One battle map: what the map drop-down offers, what the battle file says of it and which
 // template archive the generation installs for it.
 struct MapType {
-    std::string_view Caption;        // the drop-down's entry, and what SelectedMap holds
+    std::string_view Caption;        // the drop-down's entry, and what a saved battle names
     MapVariant Variant;              // the fixed content of its battle file
     std::string_view BattleScript;   // the battle script the file names
     std::string_view MapDefinition;  // the terrain preset the file names
@@ -171,6 +176,21 @@ struct MapType {
     Placement PlayerPlacement;       // the player's units march +5 m across, -4 m down
     Placement EnemyPlacement;        // the enemy's march +4 m on both axes
 };
+
+// The template archives in the tool's folder: the generation installs the one of the chosen time
+// of day into the data folder, and the terrain of a map that has one.
+struct TemplateArchive {
+    std::string_view Name;
+    std::string_view Purpose; // what the player reads about it
+};
+inline constexpr std::string_view DayArchive = "DayTime.pack";
+inline constexpr std::string_view NightArchive = "NightTime.pack";
+inline constexpr std::string_view FlatlandsArchive = "SekigaharaFlatlands.pack";
+inline constexpr std::array<TemplateArchive, 3> TemplateArchives{{
+    {DayArchive, "template for day battles"},
+    {NightArchive, "template for night battles"},
+    {FlatlandsArchive, "terrain of \"Sekigahara - Flatlands\""},
+}};
 
 inline constexpr std::string_view SekigaharaScript = "Sekigahara_Battle.battle_script";
 inline constexpr std::string_view SekigaharaTerrain = "BattleTerrain/presets/HB_Sekigahara/";
@@ -183,7 +203,7 @@ inline constexpr std::array<MapType, 3> BattleMap{{
     {"Sekigahara", MapVariant::Sekigahara, SekigaharaScript, SekigaharaTerrain, "", "",
      SekigaharaPlayer, SekigaharaEnemy},
     {"Sekigahara - Flatlands", MapVariant::Sekigahara, SekigaharaScript, SekigaharaTerrain,
-     "SekigaharaFlatlands.pack", "CastleSiege.pack", SekigaharaPlayer, SekigaharaEnemy},
+     FlatlandsArchive, "CastleSiege.pack", SekigaharaPlayer, SekigaharaEnemy},
     {"Castle Siege",
      MapVariant::CastleSiege,
      "TUT_Battle_Shogun",
@@ -194,9 +214,8 @@ inline constexpr std::array<MapType, 3> BattleMap{{
      {-82.3f, 340.7f, -2.45f, 4.0f, 4.0f}},
 }};
 
-// The map of a drop-down caption. Only "Castle Siege" has a battle file of its own; any other
-// caption is written as Sekigahara.
-const MapType& mapOf(const QString& caption);
+// The map of a drop-down caption, or null for a caption that is no map's.
+const MapType* findMap(QStringView caption);
 
 // Battle script names by roster slot. Slot 9 and 19 of the player's side, and slot 6 and 18
 // of the enemy's, share a name.
@@ -229,11 +248,5 @@ const UnitType* findUnitByKey(QStringView unitKey);
 
 // The faction of a key, or null for a key that is not in the list.
 const FactionType* findFaction(QStringView key);
-
-// Copies the pending unit fields from a catalogue row, as a click on its picture does.
-void setPendingUnit(BattleSetup& setup, const UnitType& unit);
-
-// Writes the script name of all 20 slots of both armies, free slots included.
-void FillScriptNames(BattleSetup& setup);
 
 } // namespace torivane::setup

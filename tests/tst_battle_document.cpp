@@ -3,6 +3,7 @@
 #include "support/Battles.h"
 #include "support/FakeRandom.h"
 #include "support/Golden.h"
+#include "support/GoldenBattles.h"
 
 #include <QTest>
 #include <QXmlStreamReader>
@@ -12,11 +13,6 @@ using namespace torivane::tests;
 using generation::composeBattleDocument;
 
 namespace {
-
-const QStringList PlayerExample{QStringLiteral("ImgCavSpearYari"), QStringLiteral("ImgSamYari"),
-                                QStringLiteral("ImgAshBow")};
-const QStringList EnemyExample{QStringLiteral("ImgCavSpearYari"), QStringLiteral("ImgAshSpear"),
-                               QStringLiteral("ImgAshGun")};
 
 QByteArray compose(const setup::BattleSetup& battle, QList<int> portraits = {0, 0}) {
     PortraitSequence random(std::move(portraits));
@@ -41,71 +37,25 @@ class TestBattleDocument : public QObject {
 private Q_SLOTS:
     void golden_data() {
         QTest::addColumn<QString>("golden");
-        QTest::addColumn<QString>("map");
-        QTest::addColumn<float>("scale");
-        QTest::addColumn<bool>("removeGenerals");
-        QTest::addColumn<QStringList>("player");
-        QTest::addColumn<QStringList>("enemy");
-        QTest::addColumn<QString>("playerFaction");
-        QTest::addColumn<QString>("enemyFaction");
+        QTest::addColumn<setup::Battle>("battle");
         QTest::addColumn<QList<int>>("portraits");
-
-        // The player's army of the unit-placement example, the enemy's of the enemy example.
-        QTest::newRow("Sekigahara, generals, 100%")
-            << "sekigahara_generals_100.xml"
-            << "Sekigahara" << 1.0f << false << PlayerExample << EnemyExample << "takeda"
-            << "tokugawa" << QList<int>{42, 7};
-        QTest::newRow("Castle Siege, generals, 150%")
-            << "castle_siege_generals_150.xml"
-            << "Castle Siege" << 1.5f << false << PlayerExample << EnemyExample << "ishida"
-            << "tokugawa" << QList<int>{42, 7};
-        QTest::newRow("Castle Siege, no generals, 50%")
-            << "castle_siege_no_generals_50.xml"
-            << "Castle Siege" << 0.5f << true << QStringList{"ImgAshKatana"}
-            << QStringList{"ImgMagonel", "ImgNinja"} << "takeda"
-            << "takeda" << QList<int>{};
-        QTest::newRow("Flatlands, no generals, 20 against 20, 25%")
-            << "flatlands_no_generals_20v20_25.xml"
-            << "Sekigahara - Flatlands" << 0.25f << true << cataloguePictures(0, 20)
-            << cataloguePictures(10, 20) << "oda"
-            << "uesugi" << QList<int>{};
-        QTest::newRow("Castle Siege, no generals, 20 against 20, 300%")
-            << "castle_siege_no_generals_20v20_300.xml"
-            << "Castle Siege" << 3.0f << true << cataloguePictures(0, 20)
-            << cataloguePictures(10, 20) << "shimazu"
-            << "date" << QList<int>{};
-        QTest::newRow("Sekigahara, generals, 19 against 19, 75%")
-            << "sekigahara_generals_19v19_75.xml"
-            << "Sekigahara" << 0.75f << false << cataloguePictures(0, 19)
-            << cataloguePictures(11, 19) << "amako"
-            << "yamana" << QList<int>{0, 79};
-        QTest::newRow("Castle Siege, generals, 1 against 1, 200%")
-            << "castle_siege_generals_1v1_200.xml"
-            << "Castle Siege" << 2.0f << false << QStringList{"ImgGreatGuard"}
-            << QStringList{"ImageBowHero"} << "mori"
-            << "mori" << QList<int>{9, 10};
+        for (const GoldenBattle& golden : goldenBattles())
+            QTest::newRow(golden.name) << golden.file << golden.battle << golden.portraits;
     }
 
     void golden() {
         QFETCH(QString, golden);
-        QFETCH(QString, map);
-        QFETCH(float, scale);
-        QFETCH(bool, removeGenerals);
-        QFETCH(QStringList, player);
-        QFETCH(QStringList, enemy);
-        QFETCH(QString, playerFaction);
-        QFETCH(QString, enemyFaction);
+        QFETCH(setup::Battle, battle);
         QFETCH(QList<int>, portraits);
 
-        const setup::BattleSetup battle =
-            makeBattle(map, scale, removeGenerals, player, enemy, playerFaction, enemyFaction);
         PortraitSequence random(portraits);
-        const QByteArray actual = composeBattleDocument(battle, random);
+        const QByteArray actual = composeBattleDocument(
+            generation::takeSnapshot(battle, QStringLiteral("Ishida Mitsunari")), random);
         const QByteArray expected = readTestData(QStringLiteral("battles/") + golden);
         QVERIFY(!expected.isEmpty());
         QVERIFY2(actual == expected, firstDifference(actual, expected).constData());
         // One draw per general, none without them.
-        QCOMPARE(random.draws(), removeGenerals ? 0 : 2);
+        QCOMPARE(random.draws(), battle.removeGenerals ? 0 : 2);
     }
 
     void mapVariants() {
@@ -114,9 +64,6 @@ private Q_SLOTS:
         };
         const QByteArray sekigahara = document(QStringLiteral("Sekigahara"));
         QCOMPARE(document(QStringLiteral("Sekigahara - Flatlands")), sekigahara);
-        // Only the exact caption selects the castle siege.
-        QCOMPARE(document(QStringLiteral("castle siege")), sekigahara);
-        QCOMPARE(document(QStringLiteral("Castle Siege ")), sekigahara);
         QVERIFY(document(QStringLiteral("Castle Siege")) != sekigahara);
     }
 

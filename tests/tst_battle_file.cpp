@@ -18,9 +18,18 @@
 
 using namespace torivane;
 using namespace torivane::tests;
-using generation::WriteBattleFile;
-
 namespace {
+
+// The battle file written on its own: prepared, then switched in.
+platform::Result writeBattleFile(const setup::BattleSetup& setup, const QString& outputFolder,
+                                 platform::RandomSource& random) {
+    platform::FileSwitch changes;
+    if (platform::Result prepared =
+            generation::WriteBattleFile(changes, setup, outputFolder, random);
+        !prepared)
+        return prepared;
+    return changes.switchOver();
+}
 
 const QStringList AllOutputNames{
     QStringLiteral("sekigahara_battleINFO.xml"), QStringLiteral("sekigahara_battle.xml"),
@@ -61,7 +70,7 @@ private Q_SLOTS:
             writeFile(out.file(name), "stale");
 
         PortraitSequence random({42, 7});
-        const platform::Result result = WriteBattleFile(exampleBattle(), out.path(), random);
+        const platform::Result result = writeBattleFile(exampleBattle(), out.path(), random);
         QVERIFY2(result.ok(), qPrintable(result.errorText()));
         QCOMPARE(entries(out.path()), QStringList{QStringLiteral("sekigahara_battle.xml")});
         QCOMPARE(readFile(out.file(QStringLiteral("sekigahara_battle.xml"))),
@@ -71,20 +80,20 @@ private Q_SLOTS:
     void nothingStaleToRemove() {
         OutputFolder out;
         PortraitSequence random({1, 2});
-        QVERIFY(WriteBattleFile(exampleBattle(), out.path(), random).ok());
+        QVERIFY(writeBattleFile(exampleBattle(), out.path(), random).ok());
         QCOMPARE(entries(out.path()), QStringList{QStringLiteral("sekigahara_battle.xml")});
     }
 
     void secondRunReplacesTheFirst() {
         OutputFolder out;
         PortraitSequence first({1, 2});
-        QVERIFY(WriteBattleFile(exampleBattle(), out.path(), first).ok());
+        QVERIFY(writeBattleFile(exampleBattle(), out.path(), first).ok());
         setup::BattleSetup castle =
             makeBattle(QStringLiteral("Castle Siege"), 0.5f, true, {QStringLiteral("ImgAshKatana")},
                        {QStringLiteral("ImgMagonel"), QStringLiteral("ImgNinja")},
                        QStringLiteral("takeda"), QStringLiteral("takeda"));
         PortraitSequence second({});
-        QVERIFY(WriteBattleFile(castle, out.path(), second).ok());
+        QVERIFY(writeBattleFile(castle, out.path(), second).ok());
         QCOMPARE(entries(out.path()), QStringList{QStringLiteral("sekigahara_battle.xml")});
         QCOMPARE(readFile(out.file(QStringLiteral("sekigahara_battle.xml"))),
                  readTestData(QStringLiteral("battles/castle_siege_no_generals_50.xml")));
@@ -108,7 +117,7 @@ private Q_SLOTS:
                                                cataloguePictures(5, 19));
         battle.GeneralName = generalName;
         PortraitSequence random({3, 4});
-        QVERIFY(WriteBattleFile(battle, out.path(), random).ok());
+        QVERIFY(writeBattleFile(battle, out.path(), random).ok());
         const QByteArray bytes = readFile(out.file(QStringLiteral("sekigahara_battle.xml")));
 
         QVERIFY(bytes.startsWith("<?xml"));
@@ -135,28 +144,41 @@ private Q_SLOTS:
         }
     }
 
-    void stripUtf8Bom() {
-        QTemporaryDir dir;
-        const QString marked = dir.filePath(QStringLiteral("marked.xml"));
-        writeFile(marked, "\xEF\xBB\xBF<a>\xC3\xBC</a>\r\n");
-        QVERIFY(generation::StripUtf8Bom(marked).ok());
-        QCOMPARE(readFile(marked), QByteArray("<a>\xC3\xBC</a>\r\n"));
+    // The two stages the document goes through on its way to the file.
+    void encodingStages_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QByteArray>("marked");
+        QTest::addColumn<QByteArray>("final");
+        QTest::newRow("ASCII") << QByteArray("<a>x</a>\r\n")
+                               << QByteArray("\xEF\xBB\xBF<a>x</a>\r\n")
+                               << QByteArray("<a>x</a>\r\n");
+        QTest::newRow("UTF-8") << QByteArray("<a>\xC3\xBC</a>")
+                               << QByteArray("\xEF\xBB\xBF<a>\xC3\xBC</a>")
+                               << QByteArray("<a>\xC3\xBC</a>");
+        // What is not UTF-8 comes out as U+FFFD: the file is valid UTF-8 whatever it is given.
+        QTest::newRow("not UTF-8") << QByteArray("a\xFC")
+                                   << QByteArray("\xEF\xBB\xBF"
+                                                 "a\xEF\xBF\xBD")
+                                   << QByteArray("a\xEF\xBF\xBD");
+        QTest::newRow("empty") << QByteArray() << QByteArray("\xEF\xBB\xBF") << QByteArray();
+    }
 
-        // A file without the mark keeps every byte.
-        QVERIFY(generation::StripUtf8Bom(marked).ok());
-        QCOMPARE(readFile(marked), QByteArray("<a>\xC3\xBC</a>\r\n"));
-
-        const platform::Result missing =
-            generation::StripUtf8Bom(dir.filePath(QStringLiteral("missing.xml")));
-        QVERIFY(!missing.ok());
-        QVERIFY(missing.errorText().contains(QStringLiteral("missing.xml")));
+    void encodingStages() {
+        QFETCH(QByteArray, text);
+        QFETCH(QByteArray, marked);
+        QFETCH(QByteArray, final);
+        const QByteArray withMark = generation::withByteOrderMark(text);
+        QCOMPARE(withMark, marked);
+        QCOMPARE(generation::StripUtf8Bom(withMark).toByteArray(), final);
+        // Bytes without the mark keep every byte.
+        QCOMPARE(generation::StripUtf8Bom(final).toByteArray(), final);
     }
 
     void missingOutputFolder() {
         QTemporaryDir dir;
         const QString folder = dir.filePath(QStringLiteral("BattleXMLs"));
         PortraitSequence random({});
-        const platform::Result result = WriteBattleFile(exampleBattle(), folder, random);
+        const platform::Result result = writeBattleFile(exampleBattle(), folder, random);
         QVERIFY(!result.ok());
         QVERIFY2(result.errorText().contains(QDir::toNativeSeparators(folder)),
                  qPrintable(result.errorText()));
@@ -171,12 +193,15 @@ private Q_SLOTS:
         OutputFolder out;
         const QString previous = out.file(QStringLiteral("sekigahara_battle.xml"));
         writeFile(previous, "older battle");
+        // The player's own battle file, in a folder that takes no new files.
+        if (Unprivileged::canDrop())
+            QVERIFY(Unprivileged::giveToUser(previous));
         out.setWritable(false);
         platform::Result result = platform::Result::success();
         {
             Unprivileged user;
             PortraitSequence random({});
-            result = WriteBattleFile(exampleBattle(), out.path(), random);
+            result = writeBattleFile(exampleBattle(), out.path(), random);
         }
         out.setWritable(true);
         QVERIFY(!result.ok());
@@ -205,7 +230,7 @@ private Q_SLOTS:
 #ifdef Q_OS_WIN
         setReadOnlyAttribute(stale, true);
         PortraitSequence random({});
-        result = WriteBattleFile(exampleBattle(), out.path(), random);
+        result = writeBattleFile(exampleBattle(), out.path(), random);
         setReadOnlyAttribute(stale, false);
         const QString reason = windowsErrorText(ERROR_ACCESS_DENIED);
 #else
@@ -214,7 +239,7 @@ private Q_SLOTS:
         {
             Unprivileged user;
             PortraitSequence random({});
-            result = WriteBattleFile(exampleBattle(), out.path(), random);
+            result = writeBattleFile(exampleBattle(), out.path(), random);
         }
         const QString reason = QStringLiteral("Operation not permitted");
 #endif
@@ -227,12 +252,12 @@ private Q_SLOTS:
                               QStringLiteral("sekigahara_battleWITHBOM.xml")}));
     }
 
-    // What an interrupted generation left beside the battle file goes at the next one; files
-    // that only look alike stay.
+    // New content that an interrupted generation left beside the battle file goes at the next
+    // one; an old file it set aside stays, as it may be the only copy of that file; files that
+    // only look alike stay.
     void leftoversOfAnInterruptedGenerationAreRemoved() {
         OutputFolder out;
-        const QStringList leftovers{QStringLiteral(".sekigahara_battle.xml.torivane-k3j9x2.new"),
-                                    QStringLiteral(".sekigahara_battle.xml.torivane-0.old")};
+        const QStringList leftovers{QStringLiteral(".sekigahara_battle.xml.torivane-k3j9x2.new")};
         const QStringList lookAlikes{
             QStringLiteral(".sekigahara_battle.xml.torivane-QWERTY.new"),
             QStringLiteral(".sekigahara_battle.xml.torivane-.new"),
@@ -242,47 +267,60 @@ private Q_SLOTS:
             QStringLiteral("sekigahara_battle.xml.backup")};
         for (const QString& name : leftovers + lookAlikes)
             writeFile(out.file(name), "something");
+        writeFile(out.file(QStringLiteral(".sekigahara_battle.xml.torivane-0.old")), "old");
         PortraitSequence random({1, 2});
-        QVERIFY(WriteBattleFile(exampleBattle(), out.path(), random).ok());
+        QVERIFY(writeBattleFile(exampleBattle(), out.path(), random).ok());
         QStringList expected = lookAlikes;
-        expected << QStringLiteral("sekigahara_battle.xml");
+        expected << QStringLiteral("sekigahara_battle.xml")
+                 << QStringLiteral(".sekigahara_battle.xml.torivane-0.old");
         expected.sort();
         QCOMPARE(entries(out.path()), expected);
     }
 
-    // The game may hold the battle file open, or a player may have made it read-only: the new
-    // battle cannot take its place, the old one stays whole and nothing else is left behind.
+    // A player may have made the battle file read-only, or the game may hold it open: the new
+    // battle cannot take its place, the old one stays whole and nothing else is left behind. A
+    // read-only file is refused alike on every platform, before anything is written.
     void previousBattleThatCannotBeReplaced_data() {
         QTest::addColumn<bool>("heldOpen");
-        QTest::newRow("held open by another program") << true;
         QTest::newRow("read-only") << false;
+#ifdef Q_OS_WIN
+        QTest::newRow("held open by another program") << true;
+#endif
     }
 
     void previousBattleThatCannotBeReplaced() {
-#ifndef Q_OS_WIN
-        QSKIP("POSIX replaces an open or read-only file by renaming over it; "
-              "folderWithoutWritePermission covers a failing write here.");
-#else
         QFETCH(bool, heldOpen);
         OutputFolder out;
         const QString previous = out.file(QStringLiteral("sekigahara_battle.xml"));
         writeFile(previous, "older battle");
         platform::Result result = platform::Result::success();
-        whileLocked(previous, heldOpen, [&] {
-            PortraitSequence random({1, 2});
-            result = WriteBattleFile(exampleBattle(), out.path(), random);
-        });
-        QVERIFY(!result.ok());
-        // The system's reason: access denied, or for an open file a sharing violation.
         const QString prefix = QStringLiteral("Cannot write \"") +
                                QDir::toNativeSeparators(previous) + QStringLiteral("\": ");
-        QVERIFY2(result.errorText() == prefix + windowsErrorText(ERROR_ACCESS_DENIED) ||
-                     (heldOpen &&
-                      result.errorText() == prefix + windowsErrorText(ERROR_SHARING_VIOLATION)),
-                 qPrintable(result.errorText()));
+#ifdef Q_OS_WIN
+        whileLocked(previous, heldOpen, [&] {
+            PortraitSequence random({1, 2});
+            result = writeBattleFile(exampleBattle(), out.path(), random);
+        });
+        // An open file: access denied, or a sharing violation.
+        if (heldOpen) {
+            QVERIFY2(result.errorText() == prefix + windowsErrorText(ERROR_ACCESS_DENIED) ||
+                         result.errorText() == prefix + windowsErrorText(ERROR_SHARING_VIOLATION),
+                     qPrintable(result.errorText()));
+        }
+#else
+        QFile::setPermissions(previous, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        {
+            // Refused for an ordinary user and for root alike.
+            PortraitSequence random({1, 2});
+            result = writeBattleFile(exampleBattle(), out.path(), random);
+        }
+        QFile::setPermissions(previous, QFile::ReadOwner | QFile::WriteOwner);
+#endif
+        QVERIFY(!result.ok());
+        if (!heldOpen)
+            QCOMPARE(result.errorText(), prefix + QStringLiteral("the file is read-only"));
         QCOMPARE(readFile(previous), QByteArray("older battle"));
         QCOMPARE(entries(out.path()), QStringList{QStringLiteral("sekigahara_battle.xml")});
-#endif
     }
 
     void failurePartWayLeavesNoBattleFile() {
@@ -292,7 +330,7 @@ private Q_SLOTS:
         const QString blocker = out.file(QStringLiteral("sekigahara_battle.xml"));
         QVERIFY(QDir().mkpath(blocker + QStringLiteral("/inside")));
         PortraitSequence random({});
-        const platform::Result result = WriteBattleFile(exampleBattle(), out.path(), random);
+        const platform::Result result = writeBattleFile(exampleBattle(), out.path(), random);
         QVERIFY(!result.ok());
         QVERIFY2(result.errorText().contains(QDir::toNativeSeparators(blocker)),
                  qPrintable(result.errorText()));

@@ -1,29 +1,22 @@
-// The battle model behind the window: every edit an undoable step, battles saved and opened
-// again, and what the window tells the player about the battle.
-#include "BattleFile.h"
-#include "SavedBattle.h"
-#include "Widgets.h"
+// The battle model without a window: every step on every screen and with either army targeted,
+// undone and redone; what is kept; and the armies as item models.
+#include "ArmyListModel.h"
+#include "BattleModel.h"
 
-#include "support/Compose.h"
-#include "support/Files.h"
+#include "support/Battles.h"
 #include "support/Invariants.h"
-#include "support/UiHarness.h"
-#include "support/Unprivileged.h"
 
-#include <QAction>
-#include <QDir>
-#include <QMenu>
-#include <QMimeData>
-#include <QTemporaryDir>
+#include <QAbstractItemModelTester>
+#include <QItemSelectionModel>
+#include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 #include <QUndoStack>
-#include <QXmlStreamReader>
 
 using namespace torivane;
 using namespace torivane::tests;
-using platform::Message;
-using platform::MessageIcon;
+using setup::Side;
+using ui::BattleModel;
+using ui::Screen;
 
 namespace {
 
@@ -39,667 +32,426 @@ enum class Step {
     RemoveGenerals,
     GeneralsBackWithTrim,
     OpenBattle,
+    Reset,
 };
 
-// Presses a key combination where the focus is, as the player does. The window's shortcuts
-// need it to be the active window, which other programs on the display may have taken.
-void press(UiHarness& tool, const QKeySequence& keys) {
-    if (!tool.form()->isActiveWindow()) {
-        tool.form()->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(tool.form()));
+const char* stepName(Step step) {
+    switch (step) {
+    case Step::AddUnit:
+        return "adding a unit";
+    case Step::RemoveUnits:
+        return "removing units";
+    case Step::ClearArmy:
+        return "clearing the targeted army";
+    case Step::Map:
+        return "choosing the map";
+    case Step::PlayerFaction:
+        return "choosing your faction";
+    case Step::EnemyFaction:
+        return "choosing the enemy's faction";
+    case Step::TimeOfDay:
+        return "the time of day";
+    case Step::UnitSize:
+        return "the unit size";
+    case Step::RemoveGenerals:
+        return "removing the generals";
+    case Step::GeneralsBackWithTrim:
+        return "bringing the generals back, which trims";
+    case Step::OpenBattle:
+        return "opening a battle";
+    case Step::Reset:
+        return "a reset";
     }
-    QWidget* at = QApplication::focusWidget() ? QApplication::focusWidget() : tool.form();
-    const QKeyCombination combination = keys[0];
-    QTest::keyClick(at, combination.key(), combination.keyboardModifiers());
+    return "";
 }
 
-const QKeySequence Undo(Qt::CTRL | Qt::Key_Z);
-const QKeySequence RedoY(Qt::CTRL | Qt::Key_Y);
-const QKeySequence RedoShiftZ(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
-
-QString battlesFolder(const UiHarness& tool) {
-    return tool.dataFile(QStringLiteral("Torivane/Battles"));
+const char* screenName(Screen screen) {
+    return screen == Screen::Map    ? "map screen"
+           : screen == Screen::Army ? "army screen"
+                                    : "faction screen";
 }
 
-// A saved battle written by the tool's own writer, for opening.
-QString writeSavedBattle(const UiHarness& tool, const QString& name, const QString& map, bool night,
-                         QStringList playerPictures = {}) {
-    generation::ComposedBattle battle;
-    battle.map = &setup::mapOf(map);
-    battle.night = night;
-    battle.unitSizeScale = 0.75f;
-    battle.playerFaction = QStringLiteral("oda");
-    battle.enemyFaction = QStringLiteral("takeda");
-    if (playerPictures.isEmpty())
-        playerPictures = {QStringLiteral("ImgNinja"), QStringLiteral("ImgArty")};
-    for (const QString& shown : playerPictures)
-        battle.playerUnits.push_back(setup::findUnitByPicture(shown.toStdString()));
-    battle.enemyUnits.push_back(setup::findUnitByPicture("ImgCavBow"));
-    const QString path = tool.dataFile(name);
-    writeFile(path, generation::saveBattleDocument(battle));
-    return path;
+Side otherSide(Side side) {
+    return side == Side::Player ? Side::Enemy : Side::Player;
 }
 
-// The soldiers an alliance of a battle file fields, general included.
-int soldiersInFile(const QByteArray& file, const QString& alliance) {
-    QXmlStreamReader xml(file);
-    int soldiers = 0;
-    bool inside = false;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isStartElement() && xml.name() == QStringLiteral("alliance"))
-            inside = xml.attributes().value(QStringLiteral("id")) == alliance;
-        if (inside && xml.isStartElement() && xml.name() == QStringLiteral("unit"))
-            soldiers += xml.attributes().value(QStringLiteral("num_soldiers")).toInt();
+// What the model holds, as one value to compare.
+struct Place {
+    setup::Battle battle;
+    Screen screen = Screen::Map;
+    Side target = Side::Player;
+    friend bool operator==(const Place&, const Place&) = default;
+};
+
+char* toString(const Place& place) {
+    const QByteArray battle = QByteArray(setup::toString(place.battle));
+    return qstrdup(battle + ", " + screenName(place.screen) + ", " +
+                   (place.target == Side::Player ? "player" : "enemy") + " targeted");
+}
+
+Place placeOf(const BattleModel& model) {
+    return {model.battle(), model.screen(), model.targetedSide()};
+}
+
+const setup::UnitType& unit(std::string_view picture) {
+    return *setup::findUnitByPicture(picture);
+}
+
+// The battle each row starts from: on the map screen only a map is chosen (nothing else can be
+// there); on the other screens a battle with both armies, both factions and the options set.
+setup::Battle startingBattle(Screen screen, bool fullArmies) {
+    if (screen == Screen::Map)
+        return makeValue(QStringLiteral("Sekigahara"), 1.0f, false, {}, {}, {}, {});
+    if (fullArmies)
+        return makeValue(QStringLiteral("Castle Siege"), 1.5f, true, cataloguePictures(0, 20),
+                         cataloguePictures(5, 20), QStringLiteral("oda"), QStringLiteral("mori"));
+    return makeValue(QStringLiteral("Castle Siege"), 1.5f, false, cataloguePictures(3, 4),
+                     cataloguePictures(9, 2), QStringLiteral("oda"), QStringLiteral("mori"));
+}
+
+// Brings a model to the row's starting place, through the steps a player takes.
+void bringTo(BattleModel& model, Screen screen, Side target, const setup::Battle& battle) {
+    if (screen == Screen::Map) {
+        model.chooseMap(battle.map);
+    } else {
+        model.openBattle(battle, QStringLiteral("start"));
+        if (screen == Screen::Faction)
+            model.toggleFactionScreen();
     }
-    return soldiers;
+    model.target(target);
 }
 
-void dropFile(UiHarness& tool, const QString& path) {
-    QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(path)});
-    const QPoint at(500, 300);
-    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(tool.form(), &enter);
-    QVERIFY(enter.isAccepted());
-    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(tool.form(), &drop);
+// The battle a step makes of `before`, by the battle's own rules; how a step is undone and
+// redone is the model's.
+struct Expected {
+    setup::Battle battle;
+    bool isStep = true; // false: the model refuses it, and nothing changes
+};
+
+const setup::Battle& openedBattle() {
+    static const setup::Battle battle =
+        makeValue(QStringLiteral("Sekigahara - Flatlands"), 0.5f, false, cataloguePictures(20, 3),
+                  cataloguePictures(1, 1), QStringLiteral("date"), QStringLiteral("date"));
+    return battle;
+}
+
+Expected expectedBattle(Step step, const setup::Battle& before, Screen screen, Side target) {
+    setup::Battle after = before;
+    switch (step) {
+    case Step::AddUnit:
+        if (screen == Screen::Map)
+            return {before, false};
+        setup::addUnit(after, target, unit("ImgNinja"));
+        break;
+    case Step::RemoveUnits:
+        setup::removeUnits(after, target, {0, 2});
+        break;
+    case Step::ClearArmy:
+        setup::armyOf(after, target).units.clear();
+        break;
+    case Step::Map:
+        if (screen != Screen::Map)
+            return {before, false};
+        after.map = setup::findMap(QStringLiteral("Castle Siege"));
+        break;
+    case Step::PlayerFaction:
+        after.player.faction = setup::findFaction(QStringLiteral("uesugi"));
+        break;
+    case Step::EnemyFaction:
+        after.enemy.faction = setup::findFaction(QStringLiteral("uesugi"));
+        break;
+    case Step::TimeOfDay:
+        after.night = !after.night;
+        break;
+    case Step::UnitSize:
+        after.unitSizeScale = setup::nextUnitSizeScale(after.unitSizeScale);
+        break;
+    case Step::RemoveGenerals:
+    case Step::GeneralsBackWithTrim:
+        setup::setRemoveGenerals(after, !after.removeGenerals);
+        break;
+    case Step::OpenBattle:
+        after = openedBattle();
+        break;
+    case Step::Reset:
+        after = {};
+        break;
+    }
+    return {after, after != before};
+}
+
+void take(BattleModel& model, Step step) {
+    switch (step) {
+    case Step::AddUnit:
+        model.addUnit(unit("ImgNinja"));
+        break;
+    case Step::RemoveUnits:
+        model.removeUnits(model.targetedSide(), {0, 2});
+        break;
+    case Step::ClearArmy:
+        model.clearArmy(model.targetedSide());
+        break;
+    case Step::Map:
+        model.chooseMap(setup::findMap(QStringLiteral("Castle Siege")));
+        break;
+    case Step::PlayerFaction:
+        model.chooseFaction(Side::Player, setup::findFaction(QStringLiteral("uesugi")));
+        break;
+    case Step::EnemyFaction:
+        model.chooseFaction(Side::Enemy, setup::findFaction(QStringLiteral("uesugi")));
+        break;
+    case Step::TimeOfDay:
+        model.toggleNight();
+        break;
+    case Step::UnitSize:
+        model.stepUnitSize();
+        break;
+    case Step::RemoveGenerals:
+    case Step::GeneralsBackWithTrim:
+        model.toggleGenerals();
+        break;
+    case Step::OpenBattle:
+        model.openBattle(openedBattle(), QStringLiteral("friend"));
+        break;
+    case Step::Reset:
+        model.reset();
+        break;
+    }
+}
+
+// How much of the wizard's place a step puts back with the battle.
+enum class Scope { Options, Army, Whole };
+
+Scope scopeOf(Step step) {
+    switch (step) {
+    case Step::AddUnit:
+    case Step::RemoveUnits:
+    case Step::ClearArmy:
+        return Scope::Army;
+    case Step::OpenBattle:
+    case Step::Reset:
+        return Scope::Whole;
+    default:
+        return Scope::Options;
+    }
+}
+
+// Where a step shows the battle it puts back, from `now`, the place the player is at: an opened
+// battle and a reset put back their own screen and targeted army; an army's step shows the army
+// it changed; the screen changes only when the step went on from or back to the map screen.
+Place shownAt(const setup::Battle& battle, const Place& stepPlace, const Place& now, Scope scope,
+              Side changed) {
+    if (scope == Scope::Whole)
+        return {battle, stepPlace.screen, stepPlace.target};
+    const bool mapness = (stepPlace.screen == Screen::Map) != (now.screen == Screen::Map);
+    return {battle, mapness ? stepPlace.screen : now.screen,
+            scope == Scope::Army ? changed : now.target};
 }
 
 } // namespace
 
 Q_DECLARE_METATYPE(Step)
+Q_DECLARE_METATYPE(torivane::ui::Screen)
+Q_DECLARE_METATYPE(torivane::setup::Side)
 
 class TestBattleModel : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void undoAndRedoEachStep_data() {
+    void everyStepUndoneAndRedone_data() {
         QTest::addColumn<Step>("step");
-        QTest::newRow("adding a unit") << Step::AddUnit;
-        QTest::newRow("removing units") << Step::RemoveUnits;
-        QTest::newRow("clearing an army") << Step::ClearArmy;
-        QTest::newRow("the map") << Step::Map;
-        QTest::newRow("your faction") << Step::PlayerFaction;
-        QTest::newRow("the enemy's faction") << Step::EnemyFaction;
-        QTest::newRow("the time of day") << Step::TimeOfDay;
-        QTest::newRow("the unit size") << Step::UnitSize;
-        QTest::newRow("removing the generals") << Step::RemoveGenerals;
-        QTest::newRow("bringing the generals back, which trims") << Step::GeneralsBackWithTrim;
-        QTest::newRow("opening a battle") << Step::OpenBattle;
+        QTest::addColumn<Screen>("screen");
+        QTest::addColumn<Side>("target");
+        for (int s = 0; s <= static_cast<int>(Step::Reset); ++s) {
+            for (const Screen screen : {Screen::Map, Screen::Army, Screen::Faction}) {
+                for (const Side target : {Side::Player, Side::Enemy}) {
+                    const auto step = static_cast<Step>(s);
+                    QTest::addRow("%s on the %s, %s targeted", stepName(step), screenName(screen),
+                                  target == Side::Player ? "your army" : "the enemy")
+                        << step << screen << target;
+                }
+            }
+        }
     }
 
-    // Each step undone gives back the window as it was before it, and redone as it was after
-    // it, with the army rules holding throughout; both redo keys work.
-    void undoAndRedoEachStep() {
+    // The step changes the battle as the battle's rules say, on the screen and with the army
+    // the step shows; undone, after the player moved on to another screen and army, and redone,
+    // it puts back the battle and shows it where the model's rules say.
+    void everyStepUndoneAndRedone() {
         QFETCH(Step, step);
-        UiHarness tool;
-        tool.start();
-        QVERIFY(QTest::qWaitForWindowActive(tool.form()));
-        const bool onMapScreen = step == Step::Map || step == Step::OpenBattle;
-        if (onMapScreen) {
-            tool.choose("ComboList", QStringLiteral("Sekigahara"));
-        } else if (step == Step::GeneralsBackWithTrim) {
-            QStringList twenty;
-            for (int i = 0; i < 20; ++i)
-                twenty << picture(i);
-            compose(tool, QStringLiteral("Castle Siege"), twenty, twenty, true);
-        } else {
-            compose(tool, QStringLiteral("Castle Siege"),
-                    {picture(3), picture(7), picture(12), picture(20)}, {picture(5)});
-        }
-        const int steps = tool.document.undoStack().count();
-        const QStringList before = view(tool);
+        QFETCH(Screen, screen);
+        QFETCH(Side, target);
+        BattleModel model;
+        const setup::Battle start = startingBattle(screen, step == Step::GeneralsBackWithTrim);
+        bringTo(model, screen, target, start);
+        const Place before = placeOf(model);
+        QCOMPARE(before, (Place{start, screen, target}));
+        const int steps = model.undoStack().count();
 
-        switch (step) {
-        case Step::AddUnit:
-            tool.click("ImgNinja");
-            break;
-        case Step::RemoveUnits: {
-            auto* list = tool.widget<ui::ArmyList>("ListGood");
-            list->setFocus();
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, entryCentre(list, 0));
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
-                              entryCentre(list, 2));
-            QTest::keyClick(list, Qt::Key_Delete);
-            break;
-        }
-        case Step::ClearArmy:
-            tool.widget<ui::ArmyList>("ListGood")->removeAllAction()->trigger();
-            break;
-        case Step::Map:
-            tool.choose("ComboList", QStringLiteral("Castle Siege"));
-            break;
-        case Step::PlayerFaction:
-        case Step::EnemyFaction:
-            tool.click("LabelFac");
-            tool.choose(step == Step::PlayerFaction ? "ComboFaction1" : "ComboFaction2",
-                        QStringLiteral("mori"));
-            tool.click("LabelFac");
-            break;
-        case Step::TimeOfDay:
-            tool.click("LabelDayNight");
-            break;
-        case Step::UnitSize:
-            tool.click("LabelUnitsize");
-            break;
-        case Step::RemoveGenerals:
-        case Step::GeneralsBackWithTrim:
-            tool.click("LabelGens");
-            break;
-        case Step::OpenBattle:
-            tool.dialogs.answers << writeSavedBattle(tool, QStringLiteral("friend.torivane"),
-                                                     QStringLiteral("Castle Siege"), true);
-            tool.click("LabelOpenBattle");
-            break;
-        }
-        const QStringList after = view(tool);
-        QVERIFY(after != before);
-        QCOMPARE(tool.document.undoStack().count(), steps + 1);
-        QVERIFY(tool.messages.shown.isEmpty());
+        take(model, step);
+        const Expected expected = expectedBattle(step, start, screen, target);
+        const Scope scope = scopeOf(step);
+        Place after{expected.battle, screen, target};
+        if (step == Step::OpenBattle)
+            after = {expected.battle, Screen::Army, Side::Player};
+        if (step == Step::Reset)
+            after = {expected.battle, Screen::Map, Side::Player};
+        QCOMPARE(placeOf(model), after);
+        QCOMPARE(model.undoStack().count(), steps + (expected.isStep ? 1 : 0));
+        QVERIFY2(brokenRule(model.battle()).isEmpty(), qPrintable(brokenRule(model.battle())));
+        if (!expected.isStep)
+            return;
 
-        const auto expect = [&tool](const QStringList& shown, const char* when) {
-            QCOMPARE(view(tool), shown);
-            const QString broken = brokenInvariant(tool);
-            QVERIFY2(broken.isEmpty(), qPrintable(QLatin1String(when) + ": " + broken));
-        };
-        press(tool, Undo);
-        expect(before, "undone");
-        press(tool, RedoY);
-        expect(after, "redone with Ctrl+Y");
-        press(tool, Undo);
-        expect(before, "undone again");
-        press(tool, RedoShiftZ);
-        expect(after, "redone with Ctrl+Shift+Z");
-        // Undo goes on past this step, to the ones before it.
-        press(tool, Undo);
-        if (steps > 0) {
-            press(tool, Undo);
-            QVERIFY(view(tool) != before);
-            QVERIFY(brokenInvariant(tool).isEmpty());
-        }
+        // The player moves on: the other army, and from the map screen to the army screen, or
+        // between the army and the faction screen.
+        model.target(otherSide(after.target));
+        if (model.screen() == Screen::Map)
+            QVERIFY(!model.battle().map || model.enterArmyScreen());
+        else
+            model.toggleFactionScreen();
+        Place now = placeOf(model);
+        model.undoStack().undo();
+        QCOMPARE(placeOf(model), shownAt(start, before, now, scope, target));
+
+        now = placeOf(model);
+        model.undoStack().redo();
+        QCOMPARE(placeOf(model), shownAt(expected.battle, after, now, scope, target));
+        QVERIFY(brokenRule(model.battle()).isEmpty());
     }
 
-    // A reset is a step too: undoing it brings back the battle and the screen that showed.
-    void undoingAReset() {
-        UiHarness tool;
-        tool.start();
-        compose(tool, QStringLiteral("Sekigahara - Flatlands"), {picture(1), picture(2)},
-                {picture(4)}, true, 2, true);
-        tool.click("ImageEnemy");
-        tool.click("LabelFac");
-        const QStringList before = view(tool);
-
-        QPointer<ui::FormMain> old = tool.form();
-        tool.click("LabelReset");
-        QVERIFY(tool.form() != old);
-        QVERIFY(QTest::qWaitForWindowActive(tool.form()));
-        QVERIFY(tool.visible("ComboList"));
-        QVERIFY(tool.entries("ListGood").isEmpty());
-        const QStringList afterReset = view(tool);
-
-        press(tool, Undo);
-        QCOMPARE(view(tool), before);
-        QVERIFY(tool.visible("ComboFaction1"));
-        QCOMPARE(tool.battle.SelectedMap, QStringLiteral("Sekigahara - Flatlands"));
-        press(tool, RedoY);
-        QCOMPARE(view(tool), afterReset);
-        QVERIFY(brokenInvariant(tool).isEmpty());
+    // Moving between screens and choosing the army are not steps; the army screen needs a map.
+    void navigationIsNoStep() {
+        BattleModel model;
+        QVERIFY(!model.enterArmyScreen());
+        QCOMPARE(model.screen(), Screen::Map);
+        QVERIFY(!model.picksUnits());
+        QCOMPARE(model.addUnit(unit("ImgNinja")), BattleModel::AddResult::NotPicking);
+        model.toggleFactionScreen();
+        QCOMPARE(model.screen(), Screen::Map);
+        model.chooseMap(&setup::BattleMap[0]);
+        QVERIFY(model.enterArmyScreen());
+        QVERIFY(model.picksUnits());
+        model.toggleFactionScreen();
+        QCOMPARE(model.screen(), Screen::Faction);
+        QVERIFY(model.picksUnits());
+        model.target(Side::Enemy);
+        QCOMPARE(model.undoStack().count(), 1);
+        QCOMPARE(model.undoStack().undoText(), QStringLiteral("Choose the map Sekigahara"));
     }
 
-    // Switching the targeted army or the screen is not a step; a generation is not either, and
-    // the files it wrote stay when the battle is undone.
-    void navigationAndGenerationAreNotSteps() {
-        UiHarness tool;
-        tool.start();
-        compose(tool, QStringLiteral("Sekigahara"), {picture(0)}, {picture(1)});
-        const int steps = tool.document.undoStack().count();
-        tool.click("ImageEnemy");
-        tool.click("LabelFac");
-        tool.click("LabelFac");
-        tool.click("ImageYou");
-        QCOMPARE(generate(tool).left(5), QByteArray("<?xml"));
-        QCOMPARE(tool.document.undoStack().count(), steps);
-        tool.document.undoStack().setIndex(0);
-        QVERIFY(QFile::exists(battlePath(tool)));
-        QVERIFY(tool.visible("ComboList"));
-        QVERIFY(brokenInvariant(tool).isEmpty());
+    // A full army refuses the unit and says so; no step is made.
+    void aFullArmyRefuses() {
+        BattleModel model;
+        bringTo(model, Screen::Army, Side::Enemy, startingBattle(Screen::Army, true));
+        model.toggleGenerals();
+        QSignalSpy full(&model, &BattleModel::armyFull);
+        const int steps = model.undoStack().count();
+        QCOMPARE(model.addUnit(unit("ImgNinja")), BattleModel::AddResult::Full);
+        QCOMPARE(full.count(), 1);
+        QCOMPARE(full.first().first().value<Side>(), Side::Enemy);
+        QCOMPARE(model.undoStack().count(), steps);
     }
 
-    // The list's context menu names the step that Undo and Redo would take.
-    void contextMenuNamesTheSteps() {
-        UiHarness tool;
-        tool.start();
-        tool.enterArmyScreen();
-        tool.click("ImgSamKatana");
-        auto* list = tool.widget<ui::ArmyList>("ListGood");
-        const auto offered = [list] {
-            QStringList texts;
-            for (QAction* action : list->actions()) {
-                if (!action->isSeparator())
-                    texts << action->text() + (action->isEnabled() ? QString() : " (off)");
-            }
-            return texts;
-        };
-        QCOMPARE(offered(), (QStringList{"Remove unit (off)", "Remove all units",
-                                         "Undo Add Katana Samurai", "Redo (off)"}));
-        press(tool, Undo);
-        QCOMPARE(offered(),
-                 (QStringList{"Remove unit (off)", "Remove all units (off)",
-                              "Undo Choose the map Sekigahara", "Redo Add Katana Samurai"}));
-    }
-
-    void savedOpenedAndGenerated_data() {
-        QTest::addColumn<QString>("map");
-        QTest::addColumn<bool>("night");
-        QTest::addColumn<bool>("removeGenerals");
-        for (const setup::MapType& map : setup::BattleMap)
-            for (const bool night : {false, true})
-                QTest::addRow("%s, %s", map.Caption.data(), night ? "night" : "day")
-                    << setup::toQString(map.Caption) << night << night;
-    }
-
-    // Saved, started over, opened and generated: the same battle file, portraits aside.
-    void savedOpenedAndGenerated() {
-        QFETCH(QString, map);
-        QFETCH(bool, night);
-        QFETCH(bool, removeGenerals);
-        UiHarness tool;
-        tool.start();
-        compose(tool, map, {picture(13), picture(16), picture(13), picture(29)},
-                {picture(0), picture(9)}, removeGenerals, 3, night);
-        const QByteArray first = generate(tool);
-        QVERIFY(first.startsWith("<?xml"));
-
-        // A name typed without an extension.
-        const QString typed = QDir(battlesFolder(tool)).filePath(QStringLiteral("my battle"));
-        tool.dialogs.answers << typed;
-        press(tool, QKeySequence(Qt::CTRL | Qt::Key_S));
-        QCOMPARE(tool.dialogs.asked.size(), 1);
-        QCOMPARE(tool.dialogs.asked.constFirst(),
-                 (platform::FileQuestion{QStringLiteral("Save Battle"),
-                                         battlesFolder(tool),
-                                         {QStringLiteral("Torivane battles (*.torivane)")},
-                                         QStringLiteral("torivane")}));
-        QVERIFY(QFileInfo(battlesFolder(tool)).isDir());
-        const QString saved = typed + QStringLiteral(".torivane");
-        QVERIFY(QFile::exists(saved));
-        QVERIFY(!QFile::exists(typed));
-
-        tool.click("LabelReset");
-        tool.messages.shown.clear();
-        tool.dialogs.answers << saved;
-        tool.click("LabelOpenBattle");
-        QCOMPARE(tool.dialogs.asked.constLast().title, QStringLiteral("Open Battle"));
-        QCOMPARE(tool.dialogs.asked.constLast().folder, battlesFolder(tool));
-        QVERIFY(tool.messages.shown.isEmpty());
-        QVERIFY(tool.visible("ListGood"));
-        QCOMPARE(tool.caption("LabelDayNight"),
-                 night ? QStringLiteral("Time: Night") : QStringLiteral("Time: Day"));
-        QVERIFY(brokenInvariant(tool).isEmpty());
-        QCOMPARE(withoutPortraits(generate(tool)), withoutPortraits(first));
-    }
-
-    // Another data folder chosen from the window: the battle stays, and what the tool reads and
-    // writes is there from now on, after a reset too.
-    void anotherDataFolder() {
-        UiHarness tool;
-        QTemporaryDir other;
-        QDir(other.path()).mkpath(QStringLiteral("Torivane/BattleXMLs"));
-        writeFile(other.filePath(QStringLiteral("CustomMap.pack")), "stale");
-        tool.start();
-        tool.choose("ComboList", QStringLiteral("Castle Siege"));
-        tool.click("LabelDataFolder"); // cancelled
-        tool.folderAnswer = other.path();
-        tool.click("LabelDataFolder");
-        QCOMPARE(tool.foldersAsked, (QStringList{tool.dataFolder(), tool.dataFolder()}));
-        QVERIFY(!QFile::exists(other.filePath(QStringLiteral("CustomMap.pack"))));
-        QCOMPARE(tool.battle.SelectedMap, QStringLiteral("Castle Siege"));
-
-        tool.click("LabelContinue");
-        tool.click("ImgNinja");
-        tool.click("ImageEnemy");
-        tool.click("ImgNinja");
-        tool.click("LabelFac");
-        tool.choose("ComboFaction1", QStringLiteral("oda"));
-        tool.choose("ComboFaction2", QStringLiteral("mori"));
-        tool.click("LabelNext");
-        QCOMPARE(tool.messages.shown.constLast(), Done);
-        QVERIFY(QFile::exists(
-            other.filePath(QStringLiteral("Torivane/BattleXMLs/") + generation::BattleFileName)));
-        QVERIFY(!QFile::exists(battlePath(tool)));
-
-        tool.click("LabelReset");
-        tool.click("LabelDataFolder");
-        QCOMPARE(tool.foldersAsked.constLast(), other.path());
-    }
-
-    // A cancelled dialog changes nothing.
-    void cancelledDialogs() {
-        UiHarness tool;
-        tool.start();
-        tool.choose("ComboList", QStringLiteral("Castle Siege"));
-        const QStringList before = view(tool);
-        tool.click("LabelOpenBattle");
-        QCOMPARE(view(tool), before);
-        tool.click("LabelContinue");
-        tool.click("LabelSaveBattle");
-        QCOMPARE(tool.dialogs.asked.size(), 2);
-        QVERIFY(QDir(battlesFolder(tool)).isEmpty());
-        QVERIFY(tool.messages.shown.isEmpty());
-    }
-
-    void openedAtStart_data() {
-        QTest::addColumn<bool>("good");
-        QTest::newRow("a battle") << true;
-        QTest::newRow("a file that is no battle") << false;
-    }
-
-    // torivane FILE: the battle is on the army screen at once, or refused on the map screen.
-    void openedAtStart() {
-        QFETCH(bool, good);
-        UiHarness tool;
-        QString path = writeSavedBattle(tool, QStringLiteral("at start.torivane"),
-                                        QStringLiteral("Sekigahara - Flatlands"), true);
-        if (!good)
-            writeFile(path, "{\"format\": \"something else\"}");
-        tool.start(path);
-        QCOMPARE(tool.visible("ListGood"), good);
-        if (good) {
-            QCOMPARE(tool.entries("ListGood"),
-                     (QStringList{"Inf_Special_Kisho_Ninjas", "Art_European_Cannons"}));
-            QCOMPARE(tool.caption("LabelMap"), QStringLiteral("Map: Sekigahara - Flatlands"));
-            QCOMPARE(tool.caption("LabelUnitsize"), QStringLiteral("Unit Size: 75%"));
-            QCOMPARE(tool.caption("LabelDayNight"), QStringLiteral("Time: Night"));
-            QVERIFY(tool.messages.shown.isEmpty());
-        } else {
-            QCOMPARE(tool.messages.shown.size(), 1);
-            QCOMPARE(tool.messages.shown.constFirst().title, QStringLiteral("Oops"));
-            QVERIFY(tool.messages.shown.constFirst().text.contains(QDir::toNativeSeparators(path)));
-            QVERIFY(tool.visible("ComboList"));
-        }
-    }
-
-    void badInputIsRefused_data() {
+    void stepsAreNamed_data() {
+        QTest::addColumn<Step>("step");
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<QString>("complaint");
-        const auto battleOf = [](std::size_t units) {
-            generation::ComposedBattle battle;
-            battle.map = &setup::BattleMap[2];
-            battle.playerFaction = QStringLiteral("oda");
-            battle.playerUnits.assign(units, &setup::UnitCatalogue[0]);
-            return generation::saveBattleDocument(battle);
-        };
-        const QByteArray good = battleOf(1);
-        const auto edited = [&good](const char* from, const char* to) {
-            return QByteArray(good).replace(from, to);
-        };
-        QTest::newRow("not JSON") << "b.torivane" << QByteArray("Sekigahara, 12 units") << "is not";
-        QTest::newRow("truncated") << "b.torivane" << good.left(good.size() / 2) << "cut short";
-        QTest::newRow("another kind of file")
-            << "b.torivane" << QByteArray("{\"name\": \"a shopping list\"}") << "not a";
-        QTest::newRow("a newer format version")
-            << "b.torivane" << edited("\"version\": 1", "\"version\": 2") << "newer Torivane";
-        QTest::newRow("an unknown map")
-            << "b.torivane" << edited("Castle Siege", "Osaka Castle") << "Osaka Castle";
-        QTest::newRow("an unknown faction")
-            << "b.torivane" << edited("\"oda\"", "\"vikings\"") << "vikings";
-        QTest::newRow("an unknown unit")
-            << "b.torivane" << edited("Inf_Sword_Katana_Ashigaru", "Inf_Gardeners")
-            << "Inf_Gardeners";
-        QTest::newRow("an army over its limit") << "b.torivane" << battleOf(20) << "20";
-        QTest::newRow("over 1 MB")
-            << "b.torivane" << (good + QByteArray(1024 * 1024, ' ')) << "1 MB";
-        QTest::newRow("a battle XML that is no battle")
-            << "b.xml" << QByteArray("<campaign/>") << "is not a battle file";
+        QTest::newRow("add") << Step::AddUnit << "Add Kisho Ninja";
+        QTest::newRow("remove two") << Step::RemoveUnits << "Remove 2 units";
+        QTest::newRow("clear") << Step::ClearArmy << "Remove all units of your army";
+        QTest::newRow("faction") << Step::PlayerFaction << "Choose Uesugi for your army";
+        QTest::newRow("enemy faction") << Step::EnemyFaction << "Choose Uesugi for the enemy";
+        QTest::newRow("night") << Step::TimeOfDay << "Time: Night";
+        QTest::newRow("size") << Step::UnitSize << "Unit Size: 200%";
+        QTest::newRow("generals") << Step::RemoveGenerals << "Remove Generals: Yes";
+        QTest::newRow("open") << Step::OpenBattle << "Open friend";
+        QTest::newRow("reset") << Step::Reset << "Reset";
     }
 
-    // Whether opened through the dialog on the map screen or dropped on the army screen, a file
-    // that cannot be read is refused with a message naming it, and nothing of it is taken.
-    void badInputIsRefused() {
+    void stepsAreNamed() {
+        QFETCH(Step, step);
         QFETCH(QString, name);
-        QFETCH(QByteArray, bytes);
-        QFETCH(QString, complaint);
-        UiHarness tool;
-        const QString path = tool.dataFile(name);
-        writeFile(path, bytes);
-        tool.start();
-        for (const bool dropped : {false, true}) {
-            if (dropped) {
-                compose(tool, QStringLiteral("Sekigahara"), {picture(4)}, {picture(5)});
-                if (!name.endsWith(QStringLiteral(".torivane")))
-                    continue; // only battles of the tool's own are taken by a drop
-            } else {
-                tool.choose("ComboList", QStringLiteral("Sekigahara"));
-            }
-            const QStringList before = view(tool);
-            const int steps = tool.document.undoStack().count();
-            tool.messages.shown.clear();
-            if (dropped) {
-                dropFile(tool, path);
-            } else {
-                tool.dialogs.answers << path;
-                tool.click("LabelOpenBattle");
-            }
-            QCOMPARE(tool.messages.shown.size(), 1);
-            const Message& oops = tool.messages.shown.constFirst();
-            QCOMPARE(oops.title, QStringLiteral("Oops"));
-            QVERIFY2(oops.text.contains(QDir::toNativeSeparators(path)), qPrintable(oops.text));
-            QVERIFY2(oops.text.contains(complaint), qPrintable(oops.text));
-            QCOMPARE(view(tool), before);
-            QCOMPARE(tool.document.undoStack().count(), steps);
-        }
+        BattleModel model;
+        bringTo(model, Screen::Army, Side::Player, startingBattle(Screen::Army, false));
+        take(model, step);
+        QCOMPARE(model.undoStack().undoText(), name);
     }
 
-    // A battle that cannot be saved is reported with the file and the reason, and a battle saved
-    // there before stays as it was.
-    void saveThatCannotBeWritten() {
-        UiHarness tool;
-        tool.start();
-        compose(tool, QStringLiteral("Castle Siege"), {picture(4)}, {picture(5)});
-        const QString path = QDir(battlesFolder(tool)).filePath(QStringLiteral("kept.torivane"));
-        tool.dialogs.answers << path;
-        tool.click("LabelSaveBattle");
-        const QByteArray kept = readFile(path);
-        QVERIFY(kept.contains("Castle Siege"));
-
-        tool.click("ImgNinja");
-        tool.dialogs.answers << path;
-#ifdef Q_OS_WIN
-        whileLocked(path, false, [&tool] { tool.click("LabelSaveBattle"); });
-#else
-        setFolderWritable(battlesFolder(tool), false);
-        {
-            Unprivileged user;
-            tool.click("LabelSaveBattle");
-        }
-        setFolderWritable(battlesFolder(tool), true);
-#endif
-        QCOMPARE(tool.messages.shown.size(), 1);
-        const Message& error = tool.messages.shown.constFirst();
-        QCOMPARE(error.title, QStringLiteral("Error"));
-        QCOMPARE(error.icon, MessageIcon::Exclamation);
-        QVERIFY2(error.text.contains(QDir::toNativeSeparators(path)), qPrintable(error.text));
-        QCOMPARE(readFile(path), kept);
-        QCOMPARE(QDir(battlesFolder(tool)).entryList(QDir::Files | QDir::Hidden),
-                 QStringList{QStringLiteral("kept.torivane")});
+    // The battle has changes to keep from the first step after it was saved, opened or
+    // generated, and as long as it has a map; undoing back to the kept battle keeps nothing.
+    void whatIsKept() {
+        BattleModel model;
+        QVERIFY(!model.isModified());
+        model.chooseMap(&setup::BattleMap[2]);
+        QVERIFY(model.isModified());
+        model.undoStack().undo();
+        QVERIFY(!model.isModified()); // back to the fresh battle
+        model.undoStack().redo();
+        model.enterArmyScreen();
+        model.addUnit(unit("ImgNinja"));
+        model.setKept(); // saved, or generated
+        QVERIFY(!model.isModified());
+        model.toggleNight();
+        QVERIFY(model.isModified());
+        model.undoStack().undo();
+        QVERIFY(!model.isModified());
+        model.undoStack().undo();
+        QVERIFY(model.isModified());
+        model.undoStack().redo();
+        model.openBattle(openedBattle(), QStringLiteral("friend"));
+        QVERIFY(!model.isModified());
+        // A reset leaves no map: nothing to save.
+        model.reset();
+        QVERIFY(!model.isModified());
     }
 
-    // "Last Battle" brings back what was generated, though the archives that the game needs
-    // are missing: the Flatlands map and the night.
-    void lastBattleIsWhatWasGenerated() {
-        UiHarness tool;
-        tool.start();
-        compose(tool, QStringLiteral("Sekigahara - Flatlands"), {picture(2)}, {picture(3)}, false,
-                1, true);
-        const QByteArray first = generate(tool);
-        QVERIFY(first.startsWith("<?xml"));
-        QVERIFY(QFile::exists(battlesFolder(tool) + QStringLiteral("/Last Battle.torivane")));
-        tool.click("LabelReset");
-        tool.messages.shown.clear();
-        tool.click("LabelLastBattle");
-        QVERIFY(tool.messages.shown.isEmpty());
-        QCOMPARE(tool.caption("LabelMap"), QStringLiteral("Map: Sekigahara - Flatlands"));
-        QCOMPARE(tool.caption("LabelDayNight"), QStringLiteral("Time: Night"));
+    // Each army as a list: the rows that come and go are reported as such, consistent at every
+    // signal (QAbstractItemModelTester), so that the entries that stay keep their selection.
+    void armiesAsLists() {
+        BattleModel model;
+        ui::ArmyListModel list(model, Side::Player);
+        QAbstractItemModelTester tester(&list,
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QItemSelectionModel selection(&list);
+        QSignalSpy inserted(&list, &QAbstractItemModel::rowsInserted);
+        QSignalSpy removed(&list, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy reset(&list, &QAbstractItemModel::modelReset);
 
-        // A battle file from elsewhere is not the kept battle's: it is read itself.
-        writeFile(battlePath(tool),
-                  QByteArray(first).replace("<faction>date</faction>", "<faction>mori</faction>"));
-        tool.click("LabelReset");
-        tool.click("LabelLastBattle");
-        QVERIFY(tool.messages.shown.isEmpty());
-        QCOMPARE(tool.caption("LabelMap"), QStringLiteral("Map: Sekigahara"));
-        QCOMPARE(tool.caption("LabelDayNight"), QStringLiteral("Time: Day"));
-        QCOMPARE(tool.battle.EnemyFaction, QStringLiteral("mori"));
-    }
+        bringTo(model, Screen::Army, Side::Player, startingBattle(Screen::Army, false));
+        QCOMPARE(list.rowCount(), 4);
+        model.addUnit(unit("ImgNinja"));
+        QCOMPARE(list.rowCount(), 5);
+        QCOMPARE(list.index(4, 0).data().toString(), QStringLiteral("Kisho Ninja"));
+        QCOMPARE(list.index(4, 0).data(ui::ArmyListModel::UnitKeyRole).toString(),
+                 QStringLiteral("Inf_Special_Kisho_Ninjas"));
+        QCOMPARE(list.index(4, 0).data(Qt::ToolTipRole).toString(),
+                 QStringLiteral("Inf_Special_Kisho_Ninjas"));
 
-    // Lists show readable names, with the unit key as tooltip; the drop-downs the clans' names.
-    void readableNames() {
-        UiHarness tool;
-        tool.start();
-        tool.enterArmyScreen(QStringLiteral("Castle Siege"));
-        tool.click("ImgRockets");
-        tool.click("ImgOnaBusshi");
-        QCOMPARE(tool.shownEntries("ListGood"), (QStringList{"Fire Rockets", "Onna-Bushi"}));
-        auto* list = tool.widget<ui::ArmyList>("ListGood");
-        QCOMPARE(list->model()->index(0, 0).data(Qt::ToolTipRole).toString(),
-                 QStringLiteral("Art_Large_Shafted_Fire_Rockets_Hojo"));
-        QCOMPARE(list->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-
-        auto* factions = tool.widget<QComboBox>("ComboFaction1");
-        QCOMPARE(factions->count(), 49);
-        QCOMPARE(factions->itemText(factions->findData(QStringLiteral("ouchi"))),
-                 QStringLiteral("Ouchi"));
-        QVERIFY(factions->maxVisibleItems() * factions->height() < tool.form()->height());
-
-        // The chosen map stays in sight on the army and faction screens.
-        QVERIFY(tool.visible("LabelMap"));
-        QCOMPARE(tool.caption("LabelMap"), QStringLiteral("Map: Castle Siege"));
-        tool.click("LabelFac");
-        QVERIFY(tool.visible("LabelMap"));
-    }
-
-    // A unit refused by a full army, and units dropped when the generals come back, are shown.
-    void refusalsAreShown() {
-        UiHarness tool;
-        tool.start();
-        tool.enterArmyScreen();
-        tool.clickTimes("ImgAshSpear", 19);
-        QVERIFY(!tool.widget("LabelWho")->property("cue").toBool());
-        tool.click("ImgAshSpear");
-        QVERIFY(tool.widget("LabelWho")->property("cue").toBool());
-        QCOMPARE(tool.caption("LabelWho"), QStringLiteral("Your Army 19/19"));
-        QTRY_VERIFY(!tool.widget("LabelWho")->property("cue").toBool());
-
-        // On the faction screen, where the counter is hidden, the picture says it.
-        tool.click("LabelFac");
-        tool.click("ImgNinja");
-        QVERIFY(tool.widget("ImgNinja")->property("cue").toBool());
-        QCOMPARE(tool.entries("ListGood").size(), 19);
-
-        tool.click("LabelGens");
-        tool.click("ImgNinja");
-        tool.click("LabelGens");
-        QVERIFY(tool.widget("LabelGens")->property("cue").toBool());
-        QCOMPARE(tool.entries("ListGood").size(), 19);
-        // The trim is a step of its own.
-        press(tool, Undo);
-        QCOMPARE(tool.entries("ListGood").size(), 20);
-    }
-
-    // The strength shown is what the battle file fields, at every unit size, with and without
-    // generals.
-    void armyStrength() {
-        UiHarness tool;
-        tool.start();
-        tool.enterArmyScreen();
-        QCOMPARE(tool.caption("LabelStrength"), QStringLiteral("Your army fields 40 soldiers"));
-        tool.click("ImgNinja");
-        tool.click("ImgAshKatana");
-        QCOMPARE(tool.caption("LabelStrength"), QStringLiteral("Your army fields 300 soldiers"));
-        tool.click("ImageEnemy");
-        tool.click("ImgMagonel");
-        QCOMPARE(tool.caption("LabelStrength"), QStringLiteral("The enemy fields 80 soldiers"));
-        tool.click("ImageYou");
-        tool.click("LabelFac");
-        tool.choose("ComboFaction1", QStringLiteral("oda"));
-        tool.choose("ComboFaction2", QStringLiteral("mori"));
-        tool.click("LabelFac");
-        for (int size = 0; size < 7; ++size) {
-            for (const bool removeGenerals : {false, true}) {
-                if (removeGenerals != tool.battle.RemoveGenerals)
-                    tool.click("LabelGens");
-                const QString shown = tool.caption("LabelStrength");
-                const QByteArray file = generate(tool);
-                QCOMPARE(shown, QStringLiteral("Your army fields %1 soldiers")
-                                    .arg(soldiersInFile(file, QStringLiteral("0"))));
-            }
-            tool.click("LabelUnitsize");
-        }
-    }
-
-    // The keyboard visits what acts on the screen shown, the screen's main control first, and
-    // comes back to it after each screen change and message.
-    void focusFollowsTheScreen() {
-        UiHarness tool;
-        tool.start();
-        QVERIFY(QTest::qWaitForWindowActive(tool.form()));
-        const auto chain = [&tool] {
-            QStringList names;
-            QWidget* first = QApplication::focusWidget();
-            QWidget* at = first;
-            do {
-                names << at->objectName();
-                QTest::keyClick(at, Qt::Key_Tab);
-                at = QApplication::focusWidget();
-            } while (at != first && names.size() < 80);
-            return names;
-        };
-        QCOMPARE(chain(), (QStringList{"ComboList", "LabelContinue", "LabelLastBattle",
-                                       "LabelOpenBattle", "LabelDataFolder", "LabelAbout"}));
-        tool.click("LabelAbout");
-        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("ComboList"));
-
-        tool.enterArmyScreen();
-        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("ImgAshKatana"));
-        tool.click("LabelFac");
-        const QStringList factionScreen = chain();
-        QCOMPARE(factionScreen.mid(0, 3),
-                 (QStringList{"ComboFaction1", "ComboFaction2", "ImgAshKatana"}));
-        QVERIFY(!factionScreen.contains(QStringLiteral("ListGood")));
-        QVERIFY(!factionScreen.contains(QStringLiteral("ImageYou")));
-        QCOMPARE(factionScreen.size(), 2 + 30 + 8);
-        tool.click("LabelAbout");
-        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("ComboFaction1"));
-    }
-
-    // The army list selects its current entry when it takes the focus, so Delete works at once,
-    // and Shift+F10 opens its menu.
-    void armyListFromTheKeyboard() {
-        UiHarness tool;
-        tool.start();
-        QVERIFY(QTest::qWaitForWindowActive(tool.form()));
-        tool.enterArmyScreen();
-        tool.click("ImgNinja");
-        tool.click("ImgArty");
-        auto* list = tool.widget<ui::ArmyList>("ListGood");
-        list->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(list, Qt::Key_Delete);
-        QCOMPARE(tool.entries("ListGood"), QStringList{"Art_European_Cannons"});
-
-        QStringList offered;
-        QTimer::singleShot(0, list, [&offered] {
-            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-                for (QAction* action : menu->actions())
-                    offered << action->text();
-                menu->close();
-            }
-        });
-        QTest::keyClick(list, Qt::Key_F10, Qt::ShiftModifier);
-        QVERIFY(offered.contains(QStringLiteral("Remove all units")));
+        // The last entry selected; removing the first two keeps it selected.
+        selection.select(list.index(4, 0), QItemSelectionModel::ClearAndSelect);
+        inserted.clear();
+        model.removeUnits(Side::Player, {0, 1});
+        QCOMPARE(removed.count(), 1);
+        QCOMPARE(removed.constLast().at(1).toInt(), 0);
+        QCOMPARE(removed.constLast().at(2).toInt(), 1);
+        QCOMPARE(selection.selectedIndexes(), QModelIndexList{list.index(2, 0)});
+        // Undone: the two come back in front of it, and it stays selected.
+        model.undoStack().undo();
+        QCOMPARE(inserted.count(), 1);
+        QCOMPARE(selection.selectedIndexes(), QModelIndexList{list.index(4, 0)});
+        // An enemy's change is not this list's.
+        removed.clear();
+        inserted.clear();
+        model.target(Side::Enemy);
+        model.addUnit(unit("ImgArty"));
+        QCOMPARE(inserted.count() + removed.count(), 0);
+        // Opening another battle replaces what differs, and no change resets the list.
+        model.openBattle(openedBattle(), QStringLiteral("friend"));
+        QCOMPARE(list.rowCount(), 3);
+        model.reset();
+        QCOMPARE(list.rowCount(), 0);
+        QCOMPARE(reset.count(), 0);
     }
 };
 
-QTEST_MAIN(TestBattleModel)
+QTEST_GUILESS_MAIN(TestBattleModel)
 #include "tst_battle_model.moc"

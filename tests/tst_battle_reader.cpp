@@ -1,9 +1,9 @@
 #include "BattleReader.h"
 
 #include "support/Golden.h"
+#include "support/GoldenBattles.h"
 
 #include <QDir>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace torivane;
@@ -64,23 +64,72 @@ class TestBattleReader : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    // Every golden file that the refusals edit reads back as it is.
-    void readsTheUneditedFiles_data() {
+    // Every golden file reads back as the battle it was written from. What a battle file does
+    // not say comes from the archives that the generation installed, when the file is the last
+    // generation's; for any other file it is a day battle on the first map that has that file,
+    // and the notice says so.
+    void readsTheGoldenFiles_data() {
         QTest::addColumn<QString>("golden");
-        for (const char* golden :
-             {"sekigahara_generals_100.xml", "sekigahara_generals_19v19_75.xml",
-              "castle_siege_no_generals_20v20_300.xml", "castle_siege_no_generals_50.xml"})
-            QTest::newRow(golden) << QString::fromLatin1(golden);
+        QTest::addColumn<bool>("lastGeneration");
+        QTest::addColumn<setup::Battle>("expected");
+        QTest::addColumn<QString>("notice");
+        const setup::MapType* sekigahara = setup::findMap(QStringLiteral("Sekigahara"));
+        const setup::MapType* flatlands = setup::findMap(QStringLiteral("Sekigahara - Flatlands"));
+        const QString file = QDir::toNativeSeparators(FileName);
+        for (const GoldenBattle& golden : goldenBattles()) {
+            const bool onSekigahara = golden.battle.map->Variant == setup::MapVariant::Sekigahara;
+            // From elsewhere.
+            setup::Battle elsewhere = golden.battle;
+            elsewhere.map = onSekigahara ? sekigahara : golden.battle.map;
+            const QString notice =
+                onSekigahara
+                    ? QStringLiteral("The battle file \"%1\" was opened as a day battle on "
+                                     "\"Sekigahara\": a battle file does not say the time of "
+                                     "day, nor whether it is fought on \"Sekigahara\" or on "
+                                     "\"Sekigahara - Flatlands\".")
+                          .arg(file)
+                    : QStringLiteral("The battle file \"%1\" was opened as a day battle: a "
+                                     "battle file does not say the time of day.")
+                          .arg(file);
+            QTest::addRow("%s, from elsewhere", golden.name)
+                << golden.file << false << elsewhere << notice;
+            // The last generation's, with the night and Flatlands archives installed.
+            setup::Battle installed = golden.battle;
+            installed.map = onSekigahara ? flatlands : golden.battle.map;
+            installed.night = true;
+            QTest::addRow("%s, night and Flatlands installed", golden.name)
+                << golden.file << true << installed << QString();
+        }
     }
 
-    void readsTheUneditedFiles() {
+    void readsTheGoldenFiles() {
         QFETCH(QString, golden);
-        QTemporaryDir dataFolder;
+        QFETCH(bool, lastGeneration);
+        QFETCH(setup::Battle, expected);
+        QFETCH(QString, notice);
         const QByteArray document = readTestData(QStringLiteral("battles/") + golden);
         QVERIFY(!document.isEmpty());
-        const ReadBattle read = readBattleDocument(document, FileName, dataFolder.path());
+        std::optional<generation::InstalledArchives> installed;
+        if (lastGeneration)
+            installed = {true, setup::findMap(QStringLiteral("Sekigahara - Flatlands"))};
+        const ReadBattle read = readBattleDocument(document, FileName, installed);
         QVERIFY2(read.battle, qPrintable(read.error));
+        QCOMPARE(*read.battle, expected);
+        QCOMPARE(read.notice, notice);
         QVERIFY(read.error.isEmpty());
+    }
+
+    // With the day archive and no terrain archive installed, the last generation's battle file
+    // is a day battle on the first of its maps.
+    void lastGenerationByDayOnSekigahara() {
+        const QByteArray document =
+            readTestData(QStringLiteral("battles/sekigahara_generals_100.xml"));
+        const ReadBattle read =
+            readBattleDocument(document, FileName, generation::InstalledArchives{});
+        QVERIFY(read.battle);
+        QCOMPARE(read.battle->map, setup::findMap(QStringLiteral("Sekigahara")));
+        QVERIFY(!read.battle->night);
+        QVERIFY(read.notice.isEmpty());
     }
 
     void refuses_data() {
@@ -199,10 +248,9 @@ private Q_SLOTS:
         QVERIFY2(!document.isEmpty(), "the edit's text is not in the golden file");
         QVERIFY(document != original);
 
-        QTemporaryDir dataFolder;
-        const ReadBattle read = readBattleDocument(document, FileName, dataFolder.path());
+        const ReadBattle read = readBattleDocument(document, FileName);
         QVERIFY(!read.battle);
-        QCOMPARE(read.error, QStringLiteral("The last battle \"") +
+        QCOMPARE(read.error, QStringLiteral("The battle file \"") +
                                  QDir::toNativeSeparators(FileName) + QStringLiteral("\" ") +
                                  fault);
     }

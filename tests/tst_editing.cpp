@@ -252,7 +252,7 @@ private Q_SLOTS:
         QVERIFY2(oops.text.contains(complaint), qPrintable(oops.text));
         QVERIFY(tool.visible("ComboList"));
         QVERIFY(tool.widget<QComboBox>("ComboList")->currentText().isEmpty());
-        QVERIFY(!tool.battle.UnitPickingEnabled);
+        QVERIFY(!tool.document.picksUnits());
     }
 
     // A login name is the player's, not this tool's: whatever characters it holds, the battle

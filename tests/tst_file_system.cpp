@@ -64,8 +64,25 @@ private Q_SLOTS:
         QVERIFY(platform::saveAtomically(path, "saved").ok());
         QCOMPARE(entries(dir.path()), (QStringList{othersFile, QStringLiteral("battle.torivane")}));
         writeFile(dir.filePath(mine), "interrupted");
-        platform::removeLeftovers(path);
+        QVERIFY(platform::removeLeftovers(path).empty());
         QCOMPARE(entries(dir.path()), (QStringList{othersFile, QStringLiteral("battle.torivane")}));
+    }
+
+    // An old file that an interrupted switch set aside stays: while its file is missing it is
+    // the only copy, and it is named; beside the file it is left alone.
+    void oldCopiesStay() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("DayTime.pack"));
+        const QString copy = dir.filePath(QStringLiteral(".DayTime.pack.torivane-5x.old"));
+        writeFile(copy, "the player's archive");
+        const std::vector<platform::OldCopy> kept = platform::removeLeftovers(path);
+        QCOMPARE(kept.size(), std::size_t(1));
+        QCOMPARE(kept.front().original, path);
+        QCOMPARE(kept.front().copy, copy);
+        writeFile(path, "new");
+        QVERIFY(platform::removeLeftovers(path).empty());
+        QVERIFY(platform::saveAtomically(path, "newer").ok());
+        QCOMPARE(readFile(copy), QByteArray("the player's archive"));
     }
 
     void failedSaveKeepsTheOldFile() {
@@ -230,6 +247,67 @@ private Q_SLOTS:
                                                  QStringLiteral("\": ")),
                  qPrintable(switched.errorText()));
         QCOMPARE(folderSnapshot(folder.path()), before);
+    }
+
+    // When a file cannot be put back after a failure, the failure says so and names the old
+    // copy, which stays; the next change of that file names it again and leaves it.
+    void failedRollbackIsTold() {
+        Folder folder;
+        const QString b = folder.file(QStringLiteral("b"));
+        const QString c = folder.file(QStringLiteral("c"));
+        QString oldB;
+        Result switched = Result::success();
+        {
+            // The new c cannot take its place, and then b's old copy cannot go back.
+            FileSwitch changes([&](const QString& from, const QString& to, bool) {
+                if (to == c)
+                    return QStringLiteral("the disk is full");
+                if (to == b && from.endsWith(QStringLiteral(".old"))) {
+                    oldB = from;
+                    return QStringLiteral("the game holds it");
+                }
+                return QFile::rename(from, to) ? QString() : QStringLiteral("rename failed");
+            });
+            QVERIFY(changes.prepareWrite(b, "new b").ok());
+            QVERIFY(changes.prepareWrite(c, "new c").ok());
+            switched = changes.switchOver();
+        }
+        QVERIFY(!oldB.isEmpty());
+        QCOMPARE(switched.errorText(),
+                 QStringLiteral("Cannot write \"%1\": the disk is full\n\nThese files could not "
+                                "be put back as they were; their old copies are kept, for you "
+                                "to rename back:\n  \"%2\" (the game holds it): its old copy is "
+                                "\"%3\"")
+                     .arg(QDir::toNativeSeparators(c), QDir::toNativeSeparators(b),
+                          QDir::toNativeSeparators(oldB)));
+        QVERIFY(!QFile::exists(b));
+        QCOMPARE(readFile(oldB), QByteArray("old b"));
+        QCOMPARE(readFile(c), QByteArray("old c"));
+
+        FileSwitch next;
+        QVERIFY(next.prepareWrite(b, "newer b").ok());
+        QCOMPARE(
+            next.oldCopiesKept(),
+            QStringList{QStringLiteral("\"%1\", whose old copy is \"%2\"")
+                            .arg(QDir::toNativeSeparators(b), QDir::toNativeSeparators(oldB))});
+        QVERIFY(next.switchOver().ok());
+        QCOMPARE(readFile(b), QByteArray("newer b"));
+        QCOMPARE(readFile(oldB), QByteArray("old b"));
+    }
+
+    // A read-only file is refused before anything is written, on every platform, also for root.
+    void readOnlyFilesAreRefused() {
+        Folder folder;
+        const QString a = folder.file(QStringLiteral("a"));
+        QFile::setPermissions(a, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        const QString refusal = QStringLiteral("Cannot write \"") + QDir::toNativeSeparators(a) +
+                                QStringLiteral("\": the file is read-only");
+        QCOMPARE(platform::saveAtomically(a, "new").errorText(), refusal);
+        FileSwitch changes;
+        QCOMPARE(changes.prepareWrite(a, "new").errorText(), refusal);
+        QFile::setPermissions(a, QFile::ReadOwner | QFile::WriteOwner);
+        QCOMPARE(readFile(a), QByteArray("old a"));
+        QCOMPARE(entries(folder.path()), (QStringList{"a", "b", "c", "d"}));
     }
 };
 

@@ -2,6 +2,7 @@
 #include "Tables.h"
 #include "Widgets.h"
 
+#include "support/Battles.h"
 #include "support/UiHarness.h"
 
 #include <QComboBox>
@@ -9,6 +10,7 @@
 #include <QFontInfo>
 #include <QTest>
 
+#include <map>
 #include <set>
 
 using namespace torivane;
@@ -92,9 +94,9 @@ private Q_SLOTS:
         QCOMPARE(tool.widget("ImgYariRonin")->geometry().right() + 1,
                  tool.widget("ImageBowHero")->x());
 
-        QCOMPARE(tool.battle.GeneralName, QStringLiteral("tester"));
-        QCOMPARE(tool.battle.ArmySizeLimit, 19);
-        QVERIFY(!tool.battle.UnitPickingEnabled);
+        QCOMPARE(tool.form()->generalName(), QStringLiteral("tester"));
+        QCOMPARE(setup::armySizeLimit(tool.battle), 19);
+        QVERIFY(!tool.document.picksUnits());
         QVERIFY(tool.messages.shown.isEmpty());
     }
 
@@ -102,12 +104,19 @@ private Q_SLOTS:
         UiHarness tool;
         tool.start();
         std::set<QString> names;
+        // The captions that show the battle come from it, not from the inventory.
+        const std::map<QString, QString> shownFromTheBattle{
+            {QStringLiteral("LabelWho"), QStringLiteral("Your Army 0/19")},
+            {QStringLiteral("LabelStrength"), QStringLiteral("Your army fields 40 soldiers")}};
         for (const ui::ControlRow& row : ui::controlInventory()) {
             const QString name = QString::fromLatin1(row.name.data(), qsizetype(row.name.size()));
             names.insert(name);
             QWidget* control = tool.widget(name.toLatin1().constData());
             QVERIFY2(control, qPrintable(name));
-            if (row.kind == ui::Kind::Label && !name.startsWith(QLatin1String("LabelTip")))
+            const auto shown = shownFromTheBattle.find(name);
+            if (shown != shownFromTheBattle.end())
+                QCOMPARE(tool.caption(name.toLatin1().constData()), shown->second);
+            else if (row.kind == ui::Kind::Label && !name.startsWith(QLatin1String("LabelTip")))
                 QCOMPARE(tool.caption(name.toLatin1().constData()),
                          QString::fromLatin1(row.text.data(), qsizetype(row.text.size())));
             if (row.kind != ui::Kind::Line && name != QLatin1String("ListBad") &&
@@ -161,7 +170,7 @@ private Q_SLOTS:
         UiHarness tool;
         tool.login.name = std::nullopt;
         tool.start();
-        QCOMPARE(tool.battle.GeneralName, QStringLiteral("Ishida Mitsunari"));
+        QCOMPARE(tool.form()->generalName(), QStringLiteral("Ishida Mitsunari"));
     }
 
     void continueNeedsAMap() {
@@ -176,7 +185,7 @@ private Q_SLOTS:
 
         tool.enterArmyScreen(QStringLiteral("Castle Siege"));
         QCOMPARE(tool.messages.shown.size(), 1);
-        QCOMPARE(tool.battle.SelectedMap, QStringLiteral("Castle Siege"));
+        QCOMPARE(tool.battle.map, setup::findMap(QStringLiteral("Castle Siege")));
     }
 
     void screensAndTransitions() {
@@ -191,7 +200,7 @@ private Q_SLOTS:
         QCOMPARE(tool.caption("LabelFac"), QStringLiteral("Select Factions"));
         QCOMPARE(tool.caption("LabelWho"), QStringLiteral("Your Army 0/19"));
         QVERIFY(framed(tool, "ImageYou"));
-        QVERIFY(tool.battle.UnitPickingEnabled);
+        QVERIFY(tool.document.picksUnits());
 
         tool.click("LabelFac");
         QCOMPARE(tool.caption("LabelFac"), QStringLiteral("Select Armies"));
@@ -218,7 +227,7 @@ private Q_SLOTS:
         QCOMPARE(tool.caption("LabelWho"), QStringLiteral("Enemy Army 0/19"));
         QCOMPARE(tool.widget<QComboBox>("ComboFaction1")->currentData(), QStringLiteral("oda"));
         QCOMPARE(tool.widget<QComboBox>("ComboFaction2")->currentData(), QStringLiteral("uesugi"));
-        QVERIFY(tool.battle.UnitPickingEnabled);
+        QVERIFY(tool.document.picksUnits());
     }
 
     void addingUnits() {
@@ -226,14 +235,14 @@ private Q_SLOTS:
         tool.start();
         // On the map screen a unit picture adds nothing.
         tool.click("ImgSamKatana");
-        QCOMPARE(tool.battle.PlayerUnitCount, 0);
+        QCOMPARE(setup::unitCount(tool.battle, setup::Side::Player), 0);
 
         tool.enterArmyScreen();
         tool.clickTimes("ImgSamKatana", 3);
         QCOMPARE(tool.entries("ListGood"),
                  QStringList(3, QStringLiteral("Inf_Sword_Katana_Samurai")));
         QCOMPARE(tool.caption("LabelWho"), QStringLiteral("Your Army 3/19"));
-        QCOMPARE(tool.battle.PlayerRoster.Slots[2].UnitSoldiers, 160);
+        QCOMPARE(tool.battle.player.units[2]->UnitSoldiers, 160);
 
         tool.click("ImageEnemy");
         tool.clickTimes("ImgMagonel", 5);
@@ -241,7 +250,7 @@ private Q_SLOTS:
         QVERIFY(tool.visible("ListBad") && !tool.visible("ListGood"));
         QCOMPARE(tool.entries("ListBad").size(), 5);
         QCOMPARE(tool.entries("ListGood").size(), 3);
-        QCOMPARE(tool.battle.PlayerUnitCount, 3);
+        QCOMPARE(setup::unitCount(tool.battle, setup::Side::Player), 3);
         // A second click on the targeted side changes nothing.
         tool.click("ImageEnemy");
         QVERIFY(framed(tool, "ImageEnemy") && !framed(tool, "ImageYou"));
@@ -283,9 +292,9 @@ private Q_SLOTS:
         QCOMPARE(tool.entries("ListGood").size(), 19);
         QCOMPARE(tool.entries("ListBad").size(), 19);
         QCOMPARE(tool.entries("ListGood").last(), QStringLiteral("Inf_Spear_Yari_Ashigaru"));
-        QVERIFY(tool.battle.PlayerRoster.Slots[19].UnitKey.isEmpty());
-        QVERIFY(tool.battle.EnemyRoster.Slots[19].UnitKey.isEmpty());
-        QVERIFY(!tool.battle.RemoveGenerals);
+        QCOMPARE(setup::unitCount(tool.battle, setup::Side::Player), 19);
+        QCOMPARE(setup::unitCount(tool.battle, setup::Side::Enemy), 19);
+        QVERIFY(!tool.battle.removeGenerals);
     }
 
     void counterFollowsTheLimit() {
@@ -313,7 +322,7 @@ private Q_SLOTS:
         for (const auto& [caption, scale] : steps) {
             tool.click("LabelUnitsize");
             QCOMPARE(tool.caption("LabelUnitsize"), caption);
-            QCOMPARE(tool.battle.UnitSizeScale, scale);
+            QCOMPARE(tool.battle.unitSizeScale, scale);
         }
     }
 
@@ -341,7 +350,8 @@ private Q_SLOTS:
             QCOMPARE(message.title, QStringLiteral("About"));
             QCOMPARE(message.icon, platform::MessageIcon::Information);
             QVERIFY(message.text.startsWith(QStringLiteral("Torivane by ")));
-            QVERIFY(message.text.contains(QStringLiteral("1.4")));
+            QVERIFY(message.text.contains(
+                QStringLiteral("Version %1.").arg(QStringLiteral(TORIVANE_VERSION))));
             QCOMPARE(message.text.count(QStringLiteral("\n\n")), 2);
         }
         QCOMPARE(sorted(visibleScreenControls(tool)), sorted(FactionScreen));
@@ -378,20 +388,12 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(tool.dataFile(QStringLiteral("CustomMap.pack"))));
         QCOMPARE(sorted(visibleScreenControls(tool)), sorted(MapScreen));
         QVERIFY(tool.widget<QComboBox>("ComboList")->currentText().isEmpty());
-        QCOMPARE(tool.battle.PlayerUnitCount, 0);
-        QCOMPARE(tool.battle.EnemyUnitCount, 0);
-        for (std::size_t i = 0; i < setup::SlotCount; ++i) {
-            QVERIFY(tool.battle.PlayerRoster.Slots[i].UnitKey.isEmpty());
-            QVERIFY(tool.battle.EnemyRoster.Slots[i].UnitKey.isEmpty());
-        }
-        QCOMPARE(tool.battle.UnitSizeScale, 1.0f);
-        QVERIFY(!tool.battle.RemoveGenerals);
-        QCOMPARE(tool.battle.ArmySizeLimit, 19);
-        QVERIFY(tool.battle.TargetIsPlayerArmy);
-        QVERIFY(!tool.battle.UnitPickingEnabled);
+        QCOMPARE(tool.battle, setup::Battle{});
+        QCOMPARE(tool.document.targetedSide(), setup::Side::Player);
+        QVERIFY(!tool.document.picksUnits());
 
         tool.enterArmyScreen();
-        QCOMPARE(tool.battle.SelectedMap, QStringLiteral("Sekigahara"));
+        QCOMPARE(tool.battle.map, setup::findMap(QStringLiteral("Sekigahara")));
         QVERIFY(tool.entries("ListGood").isEmpty());
         QCOMPARE(tool.caption("LabelWho"), QStringLiteral("Your Army 0/19"));
         QCOMPARE(tool.caption("LabelUnitsize"), QStringLiteral("Unit Size: 100%"));

@@ -1,5 +1,6 @@
 #include "BattleDocument.h"
 #include "GenerationDriver.h"
+#include "Snapshot.h"
 
 #include "support/Files.h"
 #include "support/Golden.h"
@@ -39,7 +40,7 @@ enum class Obstacle {
     OutputFolderIsAFile,     // the battle file has no folder to go to
     BattleFileOfAnotherUser, // the last battle file cannot be replaced (POSIX)
     BattleFileHeldOpen,      // the game holds the last battle file open (Windows)
-    BattleFileReadOnly,      // the last battle file is read-only (Windows)
+    BattleFileReadOnly,      // the last battle file is read-only
     FolderInTheWay,          // a folder has the battle file's name
 };
 
@@ -57,9 +58,8 @@ const char* unavailableHere(Obstacle obstacle) {
     case Obstacle::ArchiveHeldOpen:
     case Obstacle::ArchiveReadOnly:
     case Obstacle::BattleFileHeldOpen:
-    case Obstacle::BattleFileReadOnly:
-        return "POSIX removes and replaces open and read-only files; the rows of another user "
-               "cover the same steps.";
+        return "POSIX removes open and read-only files and replaces open ones; the rows of "
+               "another user cover the same steps.";
     case Obstacle::ArchiveOfAnotherUser:
     case Obstacle::BattleFileOfAnotherUser:
         return Unprivileged::canDrop()
@@ -130,7 +130,6 @@ private Q_SLOTS:
         // Nothing was written or installed by a refused press.
         QVERIFY(QDir(tool.dataFile(QStringLiteral("Torivane/BattleXMLs"))).isEmpty());
         QVERIFY(tool.fileManager.opened.isEmpty());
-        QCOMPARE(tool.battle.PlayerUnitTotal, 0);
     }
 
     void writesTheBattleAndOpensTheFolder() {
@@ -146,13 +145,14 @@ private Q_SLOTS:
         QCOMPARE(tool.messages.shown, QList<Message>{Done});
         const QString output = tool.dataFile(QStringLiteral("Torivane/BattleXMLs"));
         QCOMPARE(tool.fileManager.opened, QStringList{output});
-        QCOMPARE(tool.battle.PlayerUnitTotal, 3);
-        QCOMPARE(tool.battle.EnemyUnitTotal, 5);
-        QCOMPARE(tool.battle.EnemyFaction, QStringLiteral("tokugawa"));
+        QCOMPARE(setup::unitCount(tool.battle, setup::Side::Player), 3);
+        QCOMPARE(setup::unitCount(tool.battle, setup::Side::Enemy), 5);
+        QCOMPARE(tool.battle.enemy.faction, setup::findFaction(QStringLiteral("tokugawa")));
 
         // The file is the writer's document for the same battle.
         PortraitSequence portraits({42, 7});
-        const QByteArray expected = generation::composeBattleDocument(tool.battle, portraits);
+        const QByteArray expected = generation::composeBattleDocument(
+            generation::takeSnapshot(tool.battle, QStringLiteral("tester")), portraits);
         QCOMPARE(readFile(output + QStringLiteral("/sekigahara_battle.xml")), expected);
         QCOMPARE(QDir(output).entryList(QDir::Files | QDir::Hidden),
                  QStringList{QStringLiteral("sekigahara_battle.xml")});
@@ -449,15 +449,17 @@ private Q_SLOTS:
                 held.reset();
             };
             break;
+#endif
         case Obstacle::BattleFileReadOnly:
-            setReadOnlyAttribute(battle, true);
+            // Refused alike on every platform, before anything is written.
+            QVERIFY(QFile::setPermissions(battle,
+                                          QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
             expected = cannot("Cannot write", battle);
-            reasons = QStringList{accessDenied};
+            reasons = QStringList{QStringLiteral("the file is read-only")};
             lift = [battle] {
-                setReadOnlyAttribute(battle, false);
+                QVERIFY(QFile::setPermissions(battle, QFile::ReadOwner | QFile::WriteOwner));
             };
             break;
-#endif
         case Obstacle::OutputFolderIsAFile:
             QVERIFY(QDir(output).removeRecursively());
             writeFile(output, "not a folder");

@@ -61,7 +61,7 @@ private Q_SLOTS:
         std::string text;
         LineWriter out(text);
         writeUnitBlocks(out, battle.EnemyRoster, battle.EnemyUnitTotal, battle.UnitSizeScale,
-                        setup::mapOf(battle.SelectedMap).EnemyPlacement);
+                        battle.SelectedMap->EnemyPlacement);
         QList<QByteArray> positions;
         for (const QByteArray& line : QByteArray::fromStdString(text).split('\n')) {
             if (line.contains("<position "))

@@ -1,6 +1,6 @@
 #include "Widgets.h"
 
-#include "support/Invariants.h"
+#include "support/Compose.h"
 #include "support/UiHarness.h"
 
 #include <QAction>

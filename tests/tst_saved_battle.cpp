@@ -1,5 +1,6 @@
 #include "SavedBattle.h"
 
+#include "support/Battles.h"
 #include "support/Golden.h"
 
 #include <QDir>
@@ -12,11 +13,11 @@
 
 using namespace torivane;
 using namespace torivane::tests;
-using generation::ComposedBattle;
 using generation::ReadBattle;
 using generation::readSavedBattle;
 using generation::readSavedBattleFile;
 using generation::saveBattleDocument;
+using setup::Battle;
 
 namespace {
 
@@ -30,39 +31,19 @@ const setup::UnitType* unit(std::size_t index) {
 }
 
 // The battle of the golden file.
-ComposedBattle exampleBattle() {
-    ComposedBattle battle;
+Battle exampleBattle() {
+    Battle battle;
     battle.map = &setup::BattleMap[1];
-    battle.playerFaction = QStringLiteral("shimazu");
-    battle.enemyFaction = QStringLiteral("takeda");
+    battle.player.faction = setup::findFaction(QStringLiteral("shimazu"));
+    battle.enemy.faction = setup::findFaction(QStringLiteral("takeda"));
     for (const char* key : {"Inf_Sword_Katana_Samurai", "Cav_Spear_Yari_Cavalry",
                             "Inf_Sword_Katana_Samurai", "Art_Large_Shafted_Fire_Rockets_Hojo"})
-        battle.playerUnits.push_back(setup::findUnitByKey(QString::fromLatin1(key)));
+        battle.player.units.push_back(setup::findUnitByKey(QString::fromLatin1(key)));
     for (const char* key : {"Inf_Missile_Matchlock_Ashigaru", "Inf_Heavy_Onna_Bushi"})
-        battle.enemyUnits.push_back(setup::findUnitByKey(QString::fromLatin1(key)));
+        battle.enemy.units.push_back(setup::findUnitByKey(QString::fromLatin1(key)));
     battle.unitSizeScale = 1.5f;
     battle.night = true;
     return battle;
-}
-
-// The battle field by field, for readable failures.
-QString describe(const ComposedBattle& battle) {
-    QStringList lines{
-        QStringLiteral("map ") +
-            (battle.map ? setup::toQString(battle.map->Caption) : QStringLiteral("none")),
-        QStringLiteral("scale ") + QString::number(battle.unitSizeScale),
-        QStringLiteral("removeGenerals ") +
-            (battle.removeGenerals ? QStringLiteral("yes") : QStringLiteral("no")),
-        QStringLiteral("night ") + (battle.night ? QStringLiteral("yes") : QStringLiteral("no")),
-        QStringLiteral("player ") + battle.playerFaction,
-        QStringLiteral("enemy ") + battle.enemyFaction};
-    for (const auto* units : {&battle.playerUnits, &battle.enemyUnits}) {
-        QStringList keys;
-        for (const setup::UnitType* u : *units)
-            keys << (u ? setup::toQString(u->UnitKey) : QStringLiteral("null"));
-        lines << keys.join(u' ');
-    }
-    return lines.join(u'\n');
 }
 
 QString refusal(const QString& fileName, const QString& fault) {
@@ -80,11 +61,11 @@ QByteArray changed(const QByteArray& from, const QByteArray& to) {
 
 // The golden battle with a given number of units in the player's army.
 QByteArray withPlayerUnits(int count, bool removeGenerals) {
-    ComposedBattle battle = exampleBattle();
+    Battle battle = exampleBattle();
     battle.removeGenerals = removeGenerals;
-    battle.playerUnits.clear();
+    battle.player.units.clear();
     for (int i = 0; i < count; ++i)
-        battle.playerUnits.push_back(unit(static_cast<std::size_t>(i)));
+        battle.player.units.push_back(unit(static_cast<std::size_t>(i)));
     return saveBattleDocument(battle);
 }
 
@@ -96,14 +77,12 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 
 } // namespace
 
-Q_DECLARE_METATYPE(torivane::generation::ComposedBattle)
-
 class TestSavedBattle : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
     void roundTrip_data() {
-        QTest::addColumn<ComposedBattle>("battle");
+        QTest::addColumn<Battle>("battle");
         // Army sizes, the player's and the enemy's; a full army is 19 units with generals and
         // 20 without.
         const std::array<std::pair<int, int>, 3> sizes{{{0, 1}, {1, -1}, {-1, 0}}};
@@ -114,35 +93,33 @@ private Q_SLOTS:
         for (const setup::MapType& map : setup::BattleMap) {
             for (const bool night : {false, true}) {
                 for (const bool removeGenerals : {false, true}) {
-                    for (const float scale : generation::UnitSizeScales) {
+                    for (const float scale : setup::UnitSizeScales) {
                         for (const auto& [player, enemy] : sizes) {
                             for (const bool factions : {true, false}) {
                                 ++variant;
                                 const std::size_t full = removeGenerals ? 20 : 19;
-                                ComposedBattle battle;
+                                Battle battle;
                                 battle.map = &map;
                                 battle.night = night;
                                 battle.removeGenerals = removeGenerals;
                                 battle.unitSizeScale = scale;
                                 for (std::size_t i = 0; i < count(player, full); ++i)
-                                    battle.playerUnits.push_back(unit(variant + 7 * i));
+                                    battle.player.units.push_back(unit(variant + 7 * i));
                                 for (std::size_t i = 0; i < count(enemy, full); ++i)
-                                    battle.enemyUnits.push_back(unit(variant + 11 * i + 3));
+                                    battle.enemy.units.push_back(unit(variant + 11 * i + 3));
                                 if (factions) {
-                                    battle.playerFaction = setup::toQString(
-                                        setup::FactionList[variant % setup::FactionList.size()]
-                                            .Key);
-                                    battle.enemyFaction = setup::toQString(
-                                        setup::FactionList[(variant * 5 + 7) %
-                                                           setup::FactionList.size()]
-                                            .Key);
+                                    battle.player.faction =
+                                        &setup::FactionList[variant % setup::FactionList.size()];
+                                    battle.enemy.faction =
+                                        &setup::FactionList[(variant * 5 + 7) %
+                                                            setup::FactionList.size()];
                                 }
                                 QTest::addRow("%s, %s, %s, %d %%, %d v %d units, %s",
                                               map.Caption.data(), night ? "night" : "day",
                                               removeGenerals ? "no generals" : "generals",
                                               static_cast<int>(scale * 100),
-                                              static_cast<int>(battle.playerUnits.size()),
-                                              static_cast<int>(battle.enemyUnits.size()),
+                                              static_cast<int>(battle.player.units.size()),
+                                              static_cast<int>(battle.enemy.units.size()),
                                               factions ? "factions chosen" : "no factions")
                                     << battle;
                             }
@@ -154,14 +131,13 @@ private Q_SLOTS:
     }
 
     void roundTrip() {
-        QFETCH(ComposedBattle, battle);
+        QFETCH(Battle, battle);
         const QByteArray document = saveBattleDocument(battle);
         QByteArray sha256 = "stale";
         const ReadBattle read = readSavedBattle(document, FileName, &sha256);
         QVERIFY2(read.battle, qPrintable(read.error));
         QVERIFY(read.error.isEmpty());
-        QCOMPARE(describe(*read.battle), describe(battle));
-        QVERIFY(*read.battle == battle);
+        QCOMPARE(*read.battle, battle);
         QVERIFY(sha256.isEmpty());
         QCOMPARE(saveBattleDocument(battle), document);
         QCOMPARE(saveBattleDocument(*read.battle), document);
@@ -178,7 +154,7 @@ private Q_SLOTS:
         QByteArray sha256;
         const ReadBattle read = readSavedBattle(golden, FileName, &sha256);
         QVERIFY2(read.battle, qPrintable(read.error));
-        QCOMPARE(describe(*read.battle), describe(exampleBattle()));
+        QCOMPARE(*read.battle, exampleBattle());
         QCOMPARE(sha256, AbcSha256);
     }
 
@@ -251,7 +227,7 @@ private Q_SLOTS:
         QByteArray sha256;
         const ReadBattle read = readSavedBattle(document, FileName, &sha256);
         QVERIFY2(read.battle, qPrintable(read.error));
-        QCOMPARE(describe(*read.battle), describe(exampleBattle()));
+        QCOMPARE(*read.battle, exampleBattle());
         QCOMPARE(sha256, AbcSha256);
     }
 
@@ -442,9 +418,9 @@ private Q_SLOTS:
         QTest::addColumn<bool>("accepted");
         // The document followed by blanks, which JSON allows, and beyond 1 MB by zeros.
         QTest::newRow("as saved") << qint64(0) << true;
-        QTest::newRow("exactly 1 MB") << generation::SavedBattleMaxBytes << true;
-        QTest::newRow("over 1 MB") << generation::SavedBattleMaxBytes + 1 << false;
-        QTest::newRow("far over 1 MB") << qint64(64) * generation::SavedBattleMaxBytes << false;
+        QTest::newRow("exactly 1 MB") << generation::BattleFileSizeLimit << true;
+        QTest::newRow("over 1 MB") << generation::BattleFileSizeLimit + 1 << false;
+        QTest::newRow("far over 1 MB") << qint64(64) * generation::BattleFileSizeLimit << false;
     }
 
     void readsFiles() {
@@ -453,7 +429,7 @@ private Q_SLOTS:
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("Kenji's battle.torivane"));
         QByteArray document = saveBattleDocument(exampleBattle(), AbcSha256);
-        const qint64 blanks = std::min(size, generation::SavedBattleMaxBytes + 1);
+        const qint64 blanks = std::min(size, generation::BattleFileSizeLimit + 1);
         if (blanks > document.size())
             document += QByteArray(blanks - document.size(), ' ');
         writeFile(path, document);
@@ -464,13 +440,12 @@ private Q_SLOTS:
         const ReadBattle read = readSavedBattleFile(path, &sha256);
         if (accepted) {
             QVERIFY2(read.battle, qPrintable(read.error));
-            QCOMPARE(describe(*read.battle), describe(exampleBattle()));
+            QCOMPARE(*read.battle, exampleBattle());
             QCOMPARE(sha256, AbcSha256);
         } else {
             QVERIFY(!read.battle);
-            QCOMPARE(read.error,
-                     refusal(path, QStringLiteral("is larger than 1 MB, which no battle "
-                                                  "file is.")));
+            QCOMPARE(read.error, QStringLiteral("Cannot read \"") + QDir::toNativeSeparators(path) +
+                                     QStringLiteral("\": the file is larger than 1 MB"));
             QVERIFY(sha256.isEmpty());
         }
     }
@@ -491,9 +466,8 @@ private Q_SLOTS:
         QVERIFY(!read.battle);
         QFile probe(path);
         QVERIFY(!probe.open(QIODevice::ReadOnly));
-        QCOMPARE(read.error, QStringLiteral("Cannot read the battle \"") +
-                                 QDir::toNativeSeparators(path) + QStringLiteral("\": ") +
-                                 probe.errorString());
+        QCOMPARE(read.error, QStringLiteral("Cannot read \"") + QDir::toNativeSeparators(path) +
+                                 QStringLiteral("\": ") + probe.errorString());
         QVERIFY(sha256.isEmpty());
     }
 };

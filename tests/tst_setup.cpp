@@ -1,6 +1,9 @@
+#include "Battle.h"
 #include "BattleSetup.h"
 #include "Snapshot.h"
 #include "Tables.h"
+
+#include "support/Battles.h"
 
 #include <QTest>
 
@@ -12,18 +15,9 @@ using namespace torivane::setup;
 
 namespace {
 
-BattleSetup loadedBattle() {
-    BattleSetup battle;
-    applyLoadDefaults(battle, QStringLiteral("player"));
-    battle.UnitPickingEnabled = true;
-    return battle;
-}
-
-void add(BattleSetup& battle, std::string_view picture, int times = 1) {
-    for (int i = 0; i < times; ++i) {
-        setPendingUnit(battle, *findUnitByPicture(picture));
-        addPendingUnit(battle);
-    }
+void add(Battle& battle, Side side, std::string_view picture, int times = 1) {
+    for (int i = 0; i < times; ++i)
+        addUnit(battle, side, *findUnitByPicture(picture));
 }
 
 // Slots 0 to count - 1 filled, the rest free.
@@ -45,23 +39,17 @@ class TestSetup : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void loadDefaults() {
-        BattleSetup battle;
-        battle.SelectedMap = QStringLiteral("Castle Siege");
-        battle.PlayerFaction = QStringLiteral("oda");
-        applyLoadDefaults(battle, std::nullopt);
-        QCOMPARE(battle.PlayerUnitCount, 0);
-        QCOMPARE(battle.EnemyUnitCount, 0);
-        QCOMPARE(battle.ArmySizeLimit, 19);
-        QCOMPARE(battle.UnitSizeScale, 1.0f);
-        QVERIFY(!battle.RemoveGenerals);
-        QVERIFY(battle.TargetIsPlayerArmy);
-        QVERIFY(!battle.UnitPickingEnabled);
-        QVERIFY(slotsFollowCount(battle.PlayerRoster, 0));
-        QVERIFY(slotsFollowCount(battle.EnemyRoster, 0));
-        // The load leaves the map and factions alone.
-        QCOMPARE(battle.SelectedMap, QStringLiteral("Castle Siege"));
-        QCOMPARE(battle.PlayerFaction, QStringLiteral("oda"));
+    void aNewBattle() {
+        const Battle battle;
+        QVERIFY(!battle.map);
+        QVERIFY(!battle.night);
+        QCOMPARE(battle.unitSizeScale, 1.0f);
+        QVERIFY(!battle.removeGenerals);
+        QCOMPARE(armySizeLimit(battle), 19);
+        for (const Side side : {Side::Player, Side::Enemy}) {
+            QCOMPARE(unitCount(battle, side), 0);
+            QVERIFY(!armyOf(battle, side).faction);
+        }
     }
 
     void generalName_data() {
@@ -85,91 +73,81 @@ private Q_SLOTS:
         QFETCH(bool, available);
         QFETCH(QString, login);
         QFETCH(QString, expected);
-        BattleSetup battle;
-        applyLoadDefaults(battle, available ? std::optional<QString>(login) : std::nullopt);
-        QCOMPARE(battle.GeneralName, expected);
+        QCOMPARE(generalNameFromLogin(available ? std::optional<QString>(login) : std::nullopt),
+                 expected);
     }
 
-    void unitsFillSlotsInClickOrder() {
-        BattleSetup battle = loadedBattle();
-        add(battle, "ImgSamKatana", 3);
-        QCOMPARE(battle.PlayerUnitCount, 3);
-        QVERIFY(slotsFollowCount(battle.PlayerRoster, 3));
+    // The snapshot puts the units into slots in the order they were picked, with the category
+    // and soldiers of their row of the unit table.
+    void unitsFillSlotsInOrder() {
+        Battle battle = tests::makeValue(QStringLiteral("Sekigahara"), 1.0f, false, {}, {});
+        add(battle, Side::Player, "ImgSamKatana", 3);
+        add(battle, Side::Enemy, "ImgMagonel");
+        add(battle, Side::Enemy, "ImgNinja");
+        const BattleSetup setup = generation::takeSnapshot(battle, QStringLiteral("player"));
+        QCOMPARE(setup.PlayerUnitTotal, 3);
+        QVERIFY(slotsFollowCount(setup.PlayerRoster, 3));
         for (int i = 0; i < 3; ++i) {
-            const UnitSlot& slot = battle.PlayerRoster.Slots[static_cast<std::size_t>(i)];
+            const UnitSlot& slot = setup.PlayerRoster.Slots[static_cast<std::size_t>(i)];
             QCOMPARE(slot.UnitKey, QStringLiteral("Inf_Sword_Katana_Samurai"));
             QCOMPARE(slot.UnitSoldiers, 160);
             QCOMPARE(slot.UnitCategory, QStringLiteral("infantry_melee"));
         }
-
-        battle.TargetIsPlayerArmy = false;
-        add(battle, "ImgMagonel");
-        add(battle, "ImgNinja");
-        QCOMPARE(battle.PlayerUnitCount, 3);
-        QVERIFY(slotsFollowCount(battle.PlayerRoster, 3));
-        QCOMPARE(battle.EnemyUnitCount, 2);
-        QCOMPARE(battle.EnemyRoster.Slots[0].UnitCategory, QStringLiteral("infantry"));
-        QCOMPARE(battle.EnemyRoster.Slots[0].UnitSoldiers, 40);
-        QCOMPARE(battle.EnemyRoster.Slots[1].UnitCategory, QStringLiteral("infantry_melee"));
-        QCOMPARE(battle.EnemyRoster.Slots[1].UnitSoldiers, 60);
-    }
-
-    void nothingIsAddedWhilePickingIsOff() {
-        BattleSetup battle;
-        applyLoadDefaults(battle, std::nullopt);
-        setPendingUnit(battle, UnitCatalogue[0]);
-        QVERIFY(!addPendingUnit(battle));
-        QCOMPARE(battle.PlayerUnitCount, 0);
-        QVERIFY(slotsFollowCount(battle.PlayerRoster, 0));
+        QCOMPARE(setup.EnemyUnitTotal, 2);
+        QVERIFY(slotsFollowCount(setup.EnemyRoster, 2));
+        QCOMPARE(setup.EnemyRoster.Slots[0].UnitCategory, QStringLiteral("infantry"));
+        QCOMPARE(setup.EnemyRoster.Slots[0].UnitSoldiers, 40);
+        QCOMPARE(setup.EnemyRoster.Slots[1].UnitCategory, QStringLiteral("infantry_melee"));
+        QCOMPARE(setup.EnemyRoster.Slots[1].UnitSoldiers, 60);
+        QCOMPARE(setup.GeneralName, QStringLiteral("player"));
+        QCOMPARE(setup.SelectedMap, &BattleMap[0]);
+        QCOMPARE(setup.PlayerFaction, QStringLiteral("takeda"));
+        QCOMPARE(setup.EnemyFaction, QStringLiteral("tokugawa"));
     }
 
     void armySizeLimitAndTrim() {
-        BattleSetup battle = loadedBattle();
-        add(battle, "ImgAshSpear", 20);
-        QCOMPARE(battle.PlayerUnitCount, 19);
-        QVERIFY(slotsFollowCount(battle.PlayerRoster, 19));
+        Battle battle;
+        add(battle, Side::Player, "ImgAshSpear", 20);
+        QCOMPARE(unitCount(battle, Side::Player), 19);
 
         setRemoveGenerals(battle, true);
-        QCOMPARE(battle.ArmySizeLimit, 20);
-        add(battle, "ImgNinja", 2);
-        QCOMPARE(battle.PlayerUnitCount, 20);
-        QCOMPARE(battle.PlayerRoster.Slots[19].UnitKey, QStringLiteral("Inf_Special_Kisho_Ninjas"));
-        battle.TargetIsPlayerArmy = false;
-        add(battle, "ImgArty", 12);
+        QCOMPARE(armySizeLimit(battle), 20);
+        add(battle, Side::Player, "ImgNinja", 2);
+        QCOMPARE(unitCount(battle, Side::Player), 20);
+        QCOMPARE(battle.player.units.back(), findUnitByPicture("ImgNinja"));
+        add(battle, Side::Enemy, "ImgArty", 12);
 
         const TrimResult trimmed = setRemoveGenerals(battle, false);
         QVERIFY(trimmed.playerTrimmed);
         QVERIFY(!trimmed.enemyTrimmed);
-        QCOMPARE(battle.ArmySizeLimit, 19);
-        QVERIFY(!battle.RemoveGenerals);
-        QCOMPARE(battle.PlayerUnitCount, 19);
-        QVERIFY(slotsFollowCount(battle.PlayerRoster, 19));
-        QCOMPARE(battle.EnemyUnitCount, 12);
-        QVERIFY(slotsFollowCount(battle.EnemyRoster, 12));
+        QCOMPARE(armySizeLimit(battle), 19);
+        QVERIFY(!battle.removeGenerals);
+        QCOMPARE(unitCount(battle, Side::Player), 19);
+        QCOMPARE(battle.player.units.back(), findUnitByPicture("ImgAshSpear"));
+        QCOMPARE(unitCount(battle, Side::Enemy), 12);
 
-        // Without generals again, the next unit takes slot 19 once more.
+        // Without generals again, the next unit is the 20th once more.
         setRemoveGenerals(battle, true);
-        battle.TargetIsPlayerArmy = true;
-        add(battle, "ImgCavBow");
-        QCOMPARE(battle.PlayerUnitCount, 20);
-        QCOMPARE(battle.PlayerRoster.Slots[19].UnitKey, QStringLiteral("Cav_Missile_Bow_Cavalry"));
+        add(battle, Side::Player, "ImgCavBow");
+        QCOMPARE(unitCount(battle, Side::Player), 20);
+        QCOMPARE(battle.player.units.back(), findUnitByPicture("ImgCavBow"));
+        QVERIFY(withinLimits(battle));
+        battle.removeGenerals = false;
+        QVERIFY(!withinLimits(battle));
     }
 
     void trimBothFullSides() {
-        BattleSetup battle = loadedBattle();
+        Battle battle;
         setRemoveGenerals(battle, true);
-        add(battle, "ImgSamYari", 20);
-        battle.TargetIsPlayerArmy = false;
-        add(battle, "ImgSamBow", 20);
+        add(battle, Side::Player, "ImgSamYari", 20);
+        add(battle, Side::Enemy, "ImgSamBow", 20);
         const TrimResult trimmed = setRemoveGenerals(battle, false);
         QVERIFY(trimmed.playerTrimmed && trimmed.enemyTrimmed);
-        QCOMPARE(battle.PlayerUnitCount, 19);
-        QCOMPARE(battle.EnemyUnitCount, 19);
-        QVERIFY(slotsFollowCount(battle.PlayerRoster, 19));
-        QVERIFY(slotsFollowCount(battle.EnemyRoster, 19));
+        QCOMPARE(unitCount(battle, Side::Player), 19);
+        QCOMPARE(unitCount(battle, Side::Enemy), 19);
     }
 
-    void removingUnitsCompactsTheArmy_data() {
+    void removingUnitsKeepsTheOrder_data() {
         QTest::addColumn<bool>("enemySide");
         QTest::addColumn<QList<int>>("positions");
         QTest::addColumn<int>("removed");
@@ -187,78 +165,87 @@ private Q_SLOTS:
     }
 
     // What remains is exactly the army that adding only the remaining units would have made.
-    void removingUnitsCompactsTheArmy() {
+    void removingUnitsKeepsTheOrder() {
         QFETCH(bool, enemySide);
         QFETCH(QList<int>, positions);
         QFETCH(int, removed);
         const Side side = enemySide ? Side::Enemy : Side::Player;
-        BattleSetup battle = loadedBattle();
+        const Side other = enemySide ? Side::Player : Side::Enemy;
+        Battle battle;
         setRemoveGenerals(battle, true);
-        std::vector<std::string_view> pictures;
-        for (int i = 0; i < SlotCount; ++i)
-            pictures.push_back(UnitCatalogue[static_cast<std::size_t>(i + 3)].Picture);
-        for (const bool enemy : {false, true}) {
-            battle.TargetIsPlayerArmy = !enemy;
-            for (const std::string_view picture : pictures)
-                add(battle, picture);
-        }
-        FillScriptNames(battle);
-        const ArmyRoster otherBefore = rosterOf(battle, enemySide ? Side::Player : Side::Enemy);
+        std::vector<const UnitType*> units;
+        for (std::size_t i = 0; i < SlotCount; ++i)
+            units.push_back(&UnitCatalogue[i + 3]);
+        battle.player.units = units;
+        battle.enemy.units = units;
 
         QCOMPARE(removeUnits(battle, side, std::vector<int>(positions.begin(), positions.end())),
                  removed);
 
-        BattleSetup expected = loadedBattle();
-        setRemoveGenerals(expected, true);
-        expected.TargetIsPlayerArmy = !enemySide;
-        for (int i = 0; i < SlotCount; ++i)
+        std::vector<const UnitType*> expected;
+        for (int i = 0; i < SlotCount; ++i) {
             if (!positions.contains(i))
-                add(expected, pictures[static_cast<std::size_t>(i)]);
-        QCOMPARE(countOf(battle, side), countOf(expected, side));
-        QVERIFY(slotsFollowCount(rosterOf(battle, side), SlotCount - removed));
-        for (std::size_t i = 0; i < SlotCount; ++i) {
-            const UnitSlot& got = rosterOf(battle, side).Slots[i];
-            const UnitSlot& want = rosterOf(expected, side).Slots[i];
-            QCOMPARE(got.UnitKey, want.UnitKey);
-            QCOMPARE(got.UnitCategory, want.UnitCategory);
-            QCOMPARE(got.UnitSoldiers, want.UnitSoldiers);
+                expected.push_back(units[static_cast<std::size_t>(i)]);
         }
-        // The other army is untouched.
-        const ArmyRoster& other = rosterOf(battle, enemySide ? Side::Player : Side::Enemy);
-        for (std::size_t i = 0; i < SlotCount; ++i)
-            QCOMPARE(other.Slots[i].UnitKey, otherBefore.Slots[i].UnitKey);
-        QCOMPARE(countOf(battle, enemySide ? Side::Player : Side::Enemy), SlotCount);
+        QVERIFY(armyOf(battle, side).units == expected);
+        QVERIFY(armyOf(battle, other).units == units);
     }
 
-    void clearFreesEverySlotButKeepsScriptNames() {
-        BattleSetup battle = loadedBattle();
-        add(battle, "ImgGreatGuard", 5);
-        battle.TargetIsPlayerArmy = false;
-        add(battle, "ImgRockets", 7);
-        FillScriptNames(battle);
-        battle.SelectedMap = QStringLiteral("Sekigahara");
-        clearRosters(battle);
-        QCOMPARE(battle.PlayerUnitCount, 0);
-        QCOMPARE(battle.EnemyUnitCount, 0);
-        QVERIFY(slotsFollowCount(battle.PlayerRoster, 0));
-        QVERIFY(slotsFollowCount(battle.EnemyRoster, 0));
-        QCOMPARE(battle.PlayerRoster.Slots[4].ScriptName, QStringLiteral("Ukita_Hideie_4"));
-        QCOMPARE(battle.SelectedMap, QStringLiteral("Sekigahara"));
+    // Strength: the soldiers of every unit at the unit size, rounded down one by one, and the
+    // general's unless the generals are out; at every size, against the unit table.
+    void armyStrengthAtEverySize_data() {
+        QTest::addColumn<float>("scale");
+        for (const float scale : UnitSizeScales)
+            QTest::addRow("%d %%", unitSizePercent(scale)) << scale;
+    }
+
+    void armyStrengthAtEverySize() {
+        QFETCH(float, scale);
+        Battle battle;
+        battle.unitSizeScale = scale;
+        setRemoveGenerals(battle, true);
+        int expected = 0;
+        for (std::size_t i = 0; i < SlotCount; ++i) {
+            const UnitType& unit = UnitCatalogue[(i * 7) % UnitCatalogue.size()];
+            battle.enemy.units.push_back(&unit);
+            expected += static_cast<int>(std::floor(static_cast<float>(unit.UnitSoldiers) * scale));
+        }
+        QCOMPARE(armyStrength(battle, Side::Enemy), expected);
+        QCOMPARE(armyStrength(battle, Side::Player), 0);
+        // With the generals back the 20th unit goes, and each side has its general.
+        const int dropped = static_cast<int>(
+            std::floor(static_cast<float>(battle.enemy.units[19]->UnitSoldiers) * scale));
+        setRemoveGenerals(battle, false);
+        const int general = static_cast<int>(std::floor(40.0f * scale));
+        QCOMPARE(unitCount(battle, Side::Enemy), 19);
+        QCOMPARE(armyStrength(battle, Side::Enemy), expected - dropped + general);
+        QCOMPARE(armyStrength(battle, Side::Player), general);
+    }
+
+    void unitSizesStepRound() {
+        float scale = 1.0f;
+        QStringList seen;
+        for (int i = 0; i < 7; ++i) {
+            scale = nextUnitSizeScale(scale);
+            seen << QString::number(unitSizePercent(scale));
+        }
+        QCOMPARE(seen.join(u' '), QStringLiteral("150 200 300 25 50 75 100"));
+        QCOMPARE(nextUnitSizeScale(1.25f), 1.25f);
     }
 
     void fillScriptNamesCoversEverySlot() {
-        BattleSetup battle = loadedBattle();
-        add(battle, "ImgAshBow", 3);
-        FillScriptNames(battle);
-        QCOMPARE(battle.PlayerRoster.Slots[3].ScriptName, QStringLiteral("Gamo_Bitchu_2"));
-        QVERIFY(battle.PlayerRoster.Slots[3].UnitKey.isEmpty());
-        QCOMPARE(battle.PlayerRoster.Slots[9].ScriptName, QStringLiteral("Otani_Yoshitsugu"));
-        QCOMPARE(battle.PlayerRoster.Slots[19].ScriptName, QStringLiteral("Otani_Yoshitsugu"));
-        QCOMPARE(battle.EnemyRoster.Slots[6].ScriptName, QStringLiteral("Tokugawa_Main_body_1"));
-        QCOMPARE(battle.EnemyRoster.Slots[18].ScriptName, QStringLiteral("Tokugawa_Main_body_1"));
+        Battle battle = tests::makeValue(QStringLiteral("Castle Siege"), 1.0f, false,
+                                         tests::cataloguePictures(0, 3), {});
+        const BattleSetup setup = generation::takeSnapshot(battle, QStringLiteral("player"));
+        QCOMPARE(setup.PlayerRoster.Slots[3].ScriptName, QStringLiteral("Gamo_Bitchu_2"));
+        QVERIFY(setup.PlayerRoster.Slots[3].UnitKey.isEmpty());
+        QCOMPARE(setup.PlayerRoster.Slots[9].ScriptName, QStringLiteral("Otani_Yoshitsugu"));
+        QCOMPARE(setup.PlayerRoster.Slots[19].ScriptName, QStringLiteral("Otani_Yoshitsugu"));
+        QCOMPARE(setup.EnemyRoster.Slots[6].ScriptName, QStringLiteral("Tokugawa_Main_body_1"));
+        QCOMPARE(setup.EnemyRoster.Slots[18].ScriptName, QStringLiteral("Tokugawa_Main_body_1"));
         for (std::size_t i = 0; i < SlotCount; ++i) {
-            QCOMPARE(battle.PlayerRoster.Slots[i].ScriptName, toQString(PlayerScriptNames[i]));
-            QCOMPARE(battle.EnemyRoster.Slots[i].ScriptName, toQString(EnemyScriptNames[i]));
+            QCOMPARE(setup.PlayerRoster.Slots[i].ScriptName, toQString(PlayerScriptNames[i]));
+            QCOMPARE(setup.EnemyRoster.Slots[i].ScriptName, toQString(EnemyScriptNames[i]));
         }
     }
 
@@ -283,30 +270,30 @@ private Q_SLOTS:
         QVERIFY(BattleMap[0].Caption == "Sekigahara");
         QVERIFY(BattleMap[1].Caption == "Sekigahara - Flatlands");
         QVERIFY(BattleMap[2].Caption == "Castle Siege");
+        for (const MapType& map : BattleMap)
+            QCOMPARE(findMap(toQString(map.Caption)), &map);
+        // Only the exact caption names a map.
+        QVERIFY(!findMap(QStringLiteral("castle siege")));
+        QVERIFY(!findMap(QStringLiteral("Castle Siege ")));
+        QVERIFY(!findMap(QString()));
     }
 
-    void snapshotTakesTheWindowsChoices() {
-        BattleSetup battle = loadedBattle();
-        add(battle, "ImgSamGun", 3);
-        battle.TargetIsPlayerArmy = false;
-        add(battle, "ImgBowMonk", 5);
-        const generation::WindowChoices choices{3, 5, QStringLiteral("oda"), QStringLiteral("oda")};
-        generation::takeSnapshot(battle, choices);
-        QCOMPARE(battle.PlayerUnitTotal, 3);
-        QCOMPARE(battle.EnemyUnitTotal, 5);
-        QCOMPARE(battle.PlayerUnitCount, 3);
-        QCOMPARE(battle.EnemyUnitCount, 5);
-        QCOMPARE(battle.PlayerFaction, QStringLiteral("oda"));
-        QCOMPARE(battle.EnemyFaction, QStringLiteral("oda"));
-        QCOMPARE(battle.EnemyRoster.Slots[4].ScriptName, QStringLiteral("Kanamori_Nagachika"));
-
-        // A second generation without changes takes the same snapshot.
-        const BattleSetup first = battle;
-        generation::takeSnapshot(battle, choices);
-        QCOMPARE(battle.PlayerUnitTotal, first.PlayerUnitTotal);
-        QCOMPARE(battle.EnemyUnitTotal, first.EnemyUnitTotal);
-        for (std::size_t i = 0; i < SlotCount; ++i)
-            QCOMPARE(battle.EnemyRoster.Slots[i].ScriptName, first.EnemyRoster.Slots[i].ScriptName);
+    // Generating twice in a row without changes gives the same record.
+    void snapshotIsTheSameEachTime() {
+        Battle battle = tests::makeValue(
+            QStringLiteral("Sekigahara"), 1.5f, true, tests::cataloguePictures(2, 20),
+            tests::cataloguePictures(0, 5), QStringLiteral("oda"), QStringLiteral("oda"));
+        const BattleSetup first = generation::takeSnapshot(battle, QStringLiteral("x"));
+        const BattleSetup second = generation::takeSnapshot(battle, QStringLiteral("x"));
+        QCOMPARE(first.PlayerUnitTotal, 20);
+        QCOMPARE(first.EnemyUnitTotal, 5);
+        QCOMPARE(second.PlayerUnitTotal, first.PlayerUnitTotal);
+        QCOMPARE(first.UnitSizeScale, 1.5f);
+        QVERIFY(first.RemoveGenerals);
+        for (std::size_t i = 0; i < SlotCount; ++i) {
+            QCOMPARE(second.PlayerRoster.Slots[i].UnitKey, first.PlayerRoster.Slots[i].UnitKey);
+            QCOMPARE(second.EnemyRoster.Slots[i].ScriptName, first.EnemyRoster.Slots[i].ScriptName);
+        }
     }
 };
 

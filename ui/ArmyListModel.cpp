@@ -6,39 +6,46 @@
 
 namespace torivane::ui {
 
-ArmyListModel::ArmyListModel(const BattleModel& document, setup::Side side, QObject* parent)
+ArmyListModel::ArmyListModel(const BattleModel& model, setup::Side side, QObject* parent)
     : QAbstractListModel(parent)
-    , m_document(document)
+    , m_model(model)
     , m_side(side) {
-    connect(&document, &BattleModel::armyAboutToChange, this, [this](setup::Side changed) {
+    connect(&model, &BattleModel::unitsAboutToBeInserted, this,
+            [this](setup::Side changed, int first, int last) {
+                if (changed == m_side)
+                    beginInsertRows({}, first, last);
+            });
+    connect(&model, &BattleModel::unitsInserted, this, [this](setup::Side changed) {
         if (changed == m_side)
-            beginResetModel();
+            endInsertRows();
     });
-    connect(&document, &BattleModel::armyChanged, this, [this](setup::Side changed) {
+    connect(&model, &BattleModel::unitsAboutToBeRemoved, this,
+            [this](setup::Side changed, int first, int last) {
+                if (changed == m_side)
+                    beginRemoveRows({}, first, last);
+            });
+    connect(&model, &BattleModel::unitsRemoved, this, [this](setup::Side changed) {
         if (changed == m_side)
-            endResetModel();
+            endRemoveRows();
     });
 }
 
 int ArmyListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : setup::countOf(m_document.battle(), m_side);
+    return parent.isValid() ? 0 : setup::unitCount(m_model.battle(), m_side);
 }
 
 QVariant ArmyListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount())
         return {};
-    const QString& key = setup::rosterOf(m_document.battle(), m_side)
-                             .Slots[static_cast<std::size_t>(index.row())]
-                             .UnitKey;
+    const setup::UnitType& unit =
+        *setup::armyOf(m_model.battle(), m_side).units[static_cast<std::size_t>(index.row())];
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::AccessibleTextRole: {
-        const setup::UnitType* unit = setup::findUnitByKey(key);
-        return unit ? setup::toQString(unit->ReadableName) : key;
-    }
+    case Qt::AccessibleTextRole:
+        return setup::toQString(unit.ReadableName);
     case Qt::ToolTipRole:
     case UnitKeyRole:
-        return key;
+        return setup::toQString(unit.UnitKey);
     default:
         return {};
     }

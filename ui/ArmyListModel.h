@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BattleSetup.h"
+#include "Battle.h"
 
 #include <QAbstractListModel>
 
@@ -8,8 +8,9 @@ namespace torivane::ui {
 
 class BattleModel;
 
-// One army of the battle document as a list: an entry per unit in slot order, shown by its
-// readable name, with its unit key as tooltip. It holds no copy of the army.
+// One army of the battle model as a list: an entry per unit in the army's order, shown by its
+// readable name, with its unit key as tooltip. It holds no copy of the army, and reports the
+// units that come and go as rows inserted and removed, so that views keep their selection.
 class ArmyListModel final : public QAbstractListModel {
     Q_OBJECT
 
@@ -17,14 +18,13 @@ public:
     // The unit key of an entry.
     static constexpr int UnitKeyRole = Qt::UserRole;
 
-    ArmyListModel(const BattleModel& document, setup::Side side, QObject* parent = nullptr);
+    ArmyListModel(const BattleModel& model, setup::Side side, QObject* parent = nullptr);
 
-    setup::Side side() const { return m_side; }
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
 private:
-    const BattleModel& m_document;
+    const BattleModel& m_model;
     setup::Side m_side;
 };
 

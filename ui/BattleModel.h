@@ -1,7 +1,6 @@
 #pragma once
 
-#include "BattleReader.h"
-#include "BattleSetup.h"
+#include "Battle.h"
 #include "Tables.h"
 
 #include <QObject>
@@ -17,14 +16,14 @@ enum class Screen { Map, Army, Faction };
 
 // The captions of the option buttons for a battle: the window shows them, and the undo steps of
 // the options are named after them.
-QString dayNightCaption(const setup::BattleSetup& battle);
-QString unitSizeCaption(const setup::BattleSetup& battle);
-QString generalsCaption(const setup::BattleSetup& battle);
+QString dayNightCaption(const setup::Battle& battle);
+QString unitSizeCaption(const setup::Battle& battle);
+QString generalsCaption(const setup::Battle& battle);
 
-// The battle being composed and the wizard's place in it: the one owner of both. The window is a
-// view of it: it shows what the document holds and asks the document for every change. Each
-// change to the battle is one step on the undo stack; going from screen to screen and choosing
-// the targeted army are not steps.
+// The battle being composed and the wizard's place in it (the screen shown and the army that
+// unit pictures add to): the one owner of all three. The window is a view of it: it shows what
+// the model holds and asks the model for every change. Each change to the battle is one step on
+// the undo stack; going from screen to screen and choosing the targeted army are not steps.
 class BattleModel : public QObject {
     Q_OBJECT
 
@@ -32,21 +31,18 @@ public:
     explicit BattleModel(QObject* parent = nullptr);
     ~BattleModel() override;
 
-    const setup::BattleSetup& battle() const { return m_battle; }
-    Screen screen() const { return m_screen; }
+    const setup::Battle& battle() const { return m_state.battle; }
+    Screen screen() const { return m_state.screen; }
+    setup::Side targetedSide() const { return m_state.target; }
+    // Unit pictures add units on the army and the faction screen, not on the map screen.
+    bool picksUnits() const { return m_state.screen != Screen::Map; }
     QUndoStack& undoStack() { return m_undo; }
 
-    // The battle as it would be saved: the map, both factions, both armies in order and the
-    // options.
-    generation::ComposedBattle composed() const;
-
-    // --- What the window's load sets; not steps.
-    // The load defaults of the record, the general's name among them.
-    void applyLoadDefaults(const std::optional<QString>& loginName);
-
-    // What a generation took into its copy of the record: the totals and the script names. Not
-    // a step: nothing the player composes changes.
-    void keepGenerationSnapshot(const setup::BattleSetup& generated);
+    // True when the battle has changed since it was last saved, opened or generated (a
+    // generated battle is kept: "Last Battle" brings it back), and holds something to keep.
+    bool isModified() const;
+    // The battle as it stands is kept: saved, or generated.
+    void setKept();
 
     // --- Navigation; not steps.
     // From the map screen to the army screen, once a map is chosen. False without a map.
@@ -65,17 +61,19 @@ public:
     void removeUnits(setup::Side side, const std::vector<int>& positions);
     // Takes every unit out of one army.
     void clearArmy(setup::Side side);
-    void chooseMap(const QString& caption);
-    // An empty key chooses no faction.
-    void chooseFaction(setup::Side side, const QString& key);
+    // Chooses a map on the map screen; null chooses none.
+    void chooseMap(const setup::MapType* map);
+    // Null chooses no faction.
+    void chooseFaction(setup::Side side, const setup::FactionType* faction);
     void toggleNight();
     void stepUnitSize();
     // Removes the generals or brings them back; bringing them back drops the 20th unit of each
     // army that has one, which armyTrimmed() announces.
     void toggleGenerals();
-    // Puts a whole battle on the army screen, as one step named after `name`.
-    void openBattle(const generation::ComposedBattle& battle, const QString& name);
-    // Starts over on the map screen with the load defaults and no map, factions or units.
+    // Puts a whole battle, opened from a file, on the army screen, as one step named after
+    // `name`. The battle is then kept.
+    void openBattle(const setup::Battle& battle, const QString& name);
+    // Starts over on the map screen with no map, factions or units and the options as at start.
     void reset();
 
 Q_SIGNALS:
@@ -83,10 +81,15 @@ Q_SIGNALS:
     void mapChanged();
     void targetChanged();
     void factionsChanged();
-    // Around every change of one army's units, for views that show them.
-    void armyAboutToChange(torivane::setup::Side side);
+    // Around each run of units that enters or leaves one army, in that army's positions, for
+    // views that show the army's entries. One change may make several runs.
+    void unitsAboutToBeInserted(torivane::setup::Side side, int first, int last);
+    void unitsInserted(torivane::setup::Side side, int first, int last);
+    void unitsAboutToBeRemoved(torivane::setup::Side side, int first, int last);
+    void unitsRemoved(torivane::setup::Side side, int first, int last);
+    // After one army's units changed, once everything else of the change is in place.
     void armyChanged(torivane::setup::Side side);
-    // The time of day, the unit size or the generals option, with the army size limit.
+    // The time of day, the unit size or the generals option.
     void optionsChanged();
     // A unit was refused because the targeted army is full.
     void armyFull(torivane::setup::Side side);
@@ -103,17 +106,17 @@ private:
         Whole,   // everything, the screen and the targeted army included
     };
     struct State {
-        setup::BattleSetup battle;
+        setup::Battle battle;
         Screen screen = Screen::Map;
+        setup::Side target = setup::Side::Player;
     };
 
-    State current() const { return {m_battle, m_screen}; }
     void push(const QString& text, State next, Scope scope, setup::Side changedSide = {});
     void apply(const State& state, Scope scope, setup::Side changedSide);
+    void changeUnits(setup::Side side, const std::vector<const setup::UnitType*>& units);
     void setScreen(Screen screen);
 
-    setup::BattleSetup m_battle;
-    Screen m_screen = Screen::Map;
+    State m_state;
     QUndoStack m_undo;
 };
 

@@ -5,15 +5,13 @@
 #include "Widgets.h"
 
 #include "ArtCatalogue.h"
-#include "BattleFile.h"
-#include "BattleReader.h"
+#include "BattleFiles.h"
 #include "FileSystem.h"
-#include "GenerationDriver.h"
 #include "SavedBattle.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QComboBox>
-#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -38,7 +36,6 @@ namespace {
 constexpr int ClientWidth = 16470;
 constexpr int ClientHeight = 8955;
 constexpr int ActivationShift = 200;
-constexpr int TipWidth = 4095;
 const QColor PaperColour(225, 191, 145);
 
 const QString SavedBattleFilter = QStringLiteral("Torivane battles (*.torivane)");
@@ -62,23 +59,26 @@ Message error(const QString& text) {
     return {text, QStringLiteral("Error"), MessageIcon::Exclamation};
 }
 
-QString quoted(const QString& path) {
-    return QLatin1Char('"') + QDir::toNativeSeparators(path) + QLatin1Char('"');
+// The one local file a drag or drop carries, if it is a battle the window opens.
+std::optional<QString> droppedBattle(const QMimeData& data) {
+    const QList<QUrl> urls = data.urls();
+    if (urls.size() != 1 || !urls.constFirst().isLocalFile())
+        return std::nullopt;
+    const QString path = urls.constFirst().toLocalFile();
+    if (!generation::BattleFiles::isSavedBattle(path))
+        return std::nullopt;
+    return path;
 }
 
-bool isBattleXml(const QString& path) {
-    return QFileInfo(path).suffix().compare(QStringLiteral("xml"), Qt::CaseInsensitive) == 0;
+template <std::size_t N, typename Row>
+int indexIn(const std::array<Row, N>& table, const Row* row) {
+    return row ? static_cast<int>(row - table.data()) : -1;
 }
 
-// A battle file as "Last Battle" reads it, refused unread when it is larger than any battle
-// file this tool writes.
-generation::ReadBattle readBattleXml(const QString& path, const QString& dataFolder) {
-    QByteArray bytes;
-    if (platform::Result read =
-            platform::readSmallFile(path, generation::BattleFileSizeLimit, bytes);
-        !read)
-        return {std::nullopt, read.errorText()};
-    return generation::readBattleDocument(bytes, path, dataFolder);
+template <std::size_t N, typename Row>
+const Row* rowAt(const std::array<Row, N>& table, int index) {
+    return index >= 0 && index < static_cast<int>(N) ? &table[static_cast<std::size_t>(index)]
+                                                     : nullptr;
 }
 
 } // namespace
@@ -96,17 +96,25 @@ bool FormMain::Messages::ask(const Message& question) {
     return yes;
 }
 
-FormMain::FormMain(BattleModel& document, const WindowServices& services, Artwork& artwork,
+platform::SaveChoice FormMain::Messages::askToSave(const Message& question) {
+    const bool active = m_form.isActiveWindow();
+    const platform::SaveChoice choice = m_shown.askToSave(question);
+    m_form.returnFromDialog(active);
+    return choice;
+}
+
+FormMain::FormMain(BattleModel& model, const WindowServices& services, Artwork& artwork,
                    QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
-    , m_document(document)
+    , m_model(model)
     , m_services(services)
+    , m_files(services.files)
     , m_messages(*this, services.messages)
     , m_artwork(artwork)
     , m_controls(createControls(*this, artwork))
-    , m_playerArmy(new ArmyListModel(document, Side::Player, this))
-    , m_enemyArmy(new ArmyListModel(document, Side::Enemy, this)) {
+    , m_playerArmy(new ArmyListModel(model, Side::Player, this))
+    , m_enemyArmy(new ArmyListModel(model, Side::Enemy, this)) {
     setObjectName(QStringLiteral("FormMain"));
     setWindowTitle(QStringLiteral("Torivane"));
     setWindowIcon(toolIcon());
@@ -138,25 +146,22 @@ FormMain::FormMain(BattleModel& document, const WindowServices& services, Artwor
 
     createActions();
     connectHandlers();
-    connectDocument();
+    connectModel();
     showAll();
 }
 
 void FormMain::load() {
-    m_document.applyLoadDefaults(m_services.login.loginName());
+    m_generalName = setup::generalNameFromLogin(m_services.login.loginName());
     removeCustomMap();
 }
 
 void FormMain::removeCustomMap() {
-    // A custom map left behind by another tool would override the battle's map.
-    const QString customMap =
-        platform::joinPath(m_services.dataFolder, QStringLiteral("CustomMap.pack"));
-    if (platform::Result removed = platform::removeIfPresent(customMap); !removed)
+    if (platform::Result removed = m_files.removeCustomMap(); !removed)
         tell(error(removed.errorText()));
 }
 
 void FormMain::createActions() {
-    QUndoStack& undo = m_document.undoStack();
+    QUndoStack& undo = m_model.undoStack();
     m_undo = undo.createUndoAction(this, QStringLiteral("Undo"));
     m_undo->setShortcuts(QKeySequence::Undo);
     m_redo = undo.createRedoAction(this, QStringLiteral("Redo"));
@@ -188,7 +193,7 @@ void FormMain::createActions() {
 void FormMain::connectHandlers() {
     const Controls& c = m_controls;
     connect(c.LabelContinue, &Button::clicked, this, &FormMain::continueClicked);
-    connect(c.LabelFac, &Button::clicked, &m_document, &BattleModel::toggleFactionScreen);
+    connect(c.LabelFac, &Button::clicked, &m_model, &BattleModel::toggleFactionScreen);
     connect(c.ImageYou, &PictureButton::clicked, this,
             [this] { sidePictureClicked(Side::Player); });
     connect(c.ImageEnemy, &PictureButton::clicked, this,
@@ -203,9 +208,9 @@ void FormMain::connectHandlers() {
         connect(unit.picture, &PictureButton::arrowPressed, this,
                 [this, unit](Qt::Key key) { focusNeighbour(*unit.unit, key); });
     }
-    connect(c.LabelDayNight, &Button::clicked, &m_document, &BattleModel::toggleNight);
-    connect(c.LabelUnitsize, &Button::clicked, &m_document, &BattleModel::stepUnitSize);
-    connect(c.LabelGens, &Button::clicked, &m_document, &BattleModel::toggleGenerals);
+    connect(c.LabelDayNight, &Button::clicked, &m_model, &BattleModel::toggleNight);
+    connect(c.LabelUnitsize, &Button::clicked, &m_model, &BattleModel::stepUnitSize);
+    connect(c.LabelGens, &Button::clicked, &m_model, &BattleModel::toggleGenerals);
     connect(c.LabelReset, &Button::clicked, this, &FormMain::resetClicked);
     connect(c.LabelAbout, &Button::clicked, this, &FormMain::aboutClicked);
     connect(c.LabelNext, &Button::clicked, this, &FormMain::nextClicked);
@@ -216,7 +221,7 @@ void FormMain::connectHandlers() {
     for (const Side side : {Side::Player, Side::Enemy}) {
         ArmyList* list = listOf(side);
         connect(list, &ArmyList::removeRequested, this, [this, side](const QList<int>& rows) {
-            m_document.removeUnits(side, std::vector<int>(rows.begin(), rows.end()));
+            m_model.removeUnits(side, std::vector<int>(rows.begin(), rows.end()));
             // The entry after the removed ones is selected, so that Delete can go on.
             ArmyList* shown = listOf(side);
             if (shown->count() > 0) {
@@ -226,22 +231,20 @@ void FormMain::connectHandlers() {
             }
         });
         connect(list, &ArmyList::removeAllRequested, this,
-                [this, side] { m_document.clearArmy(side); });
+                [this, side] { m_model.clearArmy(side); });
     }
-    connect(c.ComboList, &QComboBox::currentIndexChanged, this, [this](int index) {
-        m_document.chooseMap(index < 0 ? QString() : m_controls.ComboList->itemText(index));
-    });
+    connect(c.ComboList, &QComboBox::currentIndexChanged, this,
+            [this](int index) { m_model.chooseMap(rowAt(setup::BattleMap, index)); });
     for (const Side side : {Side::Player, Side::Enemy}) {
         QComboBox* combo = side == Side::Player ? c.ComboFaction1 : c.ComboFaction2;
         connect(combo, &QComboBox::currentIndexChanged, this, [this, side, combo](int index) {
-            m_document.chooseFaction(side,
-                                     index < 0 ? QString() : combo->itemData(index).toString());
+            m_model.chooseFaction(side, rowAt(setup::FactionList, index));
         });
     }
 }
 
-void FormMain::connectDocument() {
-    BattleModel* d = &m_document;
+void FormMain::connectModel() {
+    BattleModel* d = &m_model;
     connect(d, &BattleModel::screenChanged, this, [this] {
         showScreen();
         focusMainControl();
@@ -275,12 +278,13 @@ void FormMain::showAll() {
 }
 
 void FormMain::showScreen() {
-    const Screen screen = m_document.screen();
+    const Screen screen = m_model.screen();
     const Controls& c = m_controls;
-    ui::showScreen(c, screen, m_document.battle().TargetIsPlayerArmy);
+    const bool playerTargeted = m_model.targetedSide() == Side::Player;
+    ui::showScreen(c, screen, playerTargeted);
     c.LabelFac->setText(screen == Screen::Faction ? QStringLiteral("Select Armies")
                                                   : QStringLiteral("Select Factions"));
-    const int tipWidth = twipsToPixels(TipWidth);
+    const int tipWidth = twipsToPixels(inventoryRow(ControlId::LabelTip).width);
     if (screen == Screen::Map) {
         c.LabelTip->clear();
         c.LabelTip->resize(tipWidth, c.LabelTip->height());
@@ -299,58 +303,58 @@ void FormMain::showScreen() {
 }
 
 void FormMain::showMap() {
-    const QString& map = m_document.battle().SelectedMap;
+    const setup::MapType* map = m_model.battle().map;
     {
         const QSignalBlocker quiet(m_controls.ComboList);
-        m_controls.ComboList->setCurrentIndex(m_controls.ComboList->findText(map));
+        m_controls.ComboList->setCurrentIndex(indexIn(setup::BattleMap, map));
     }
-    m_controls.LabelMap->setText(map.isEmpty() ? QString() : QStringLiteral("Map: ") + map);
+    m_controls.LabelMap->setText(map ? QStringLiteral("Map: ") + setup::toQString(map->Caption)
+                                     : QString());
 }
 
 void FormMain::showTarget() {
-    const bool player = m_document.battle().TargetIsPlayerArmy;
+    const bool player = m_model.targetedSide() == Side::Player;
     m_controls.ImageYou->setBorder(player);
     m_controls.ImageEnemy->setBorder(!player);
-    ui::showScreen(m_controls, m_document.screen(), player);
+    ui::showScreen(m_controls, m_model.screen(), player);
     orderFocusChain();
     showCounter();
     showStrength();
 }
 
 void FormMain::showCounter() {
-    const setup::BattleSetup& battle = m_document.battle();
-    const Side side = setup::targetedSide(battle);
-    m_controls.LabelWho->setText(
-        (side == Side::Player ? QStringLiteral("Your Army ") : QStringLiteral("Enemy Army ")) +
-        QString::number(setup::countOf(battle, side)) + QLatin1Char('/') +
-        QString::number(battle.ArmySizeLimit));
+    const setup::Battle& battle = m_model.battle();
+    const Side side = m_model.targetedSide();
+    m_controls.LabelWho->setText((side == Side::Player ? QStringLiteral("Your Army %1/%2")
+                                                       : QStringLiteral("Enemy Army %1/%2"))
+                                     .arg(setup::unitCount(battle, side))
+                                     .arg(setup::armySizeLimit(battle)));
 }
 
 void FormMain::showStrength() {
-    const setup::BattleSetup& battle = m_document.battle();
-    const Side side = setup::targetedSide(battle);
+    const setup::Battle& battle = m_model.battle();
+    const Side side = m_model.targetedSide();
     m_controls.LabelStrength->setText((side == Side::Player
                                            ? QStringLiteral("Your army fields %1 soldiers")
                                            : QStringLiteral("The enemy fields %1 soldiers"))
                                           .arg(setup::armyStrength(battle, side)));
     m_controls.LabelStrength->setToolTip(
-        battle.RemoveGenerals ? QStringLiteral("At the chosen unit size")
+        battle.removeGenerals ? QStringLiteral("At the chosen unit size")
                               : QStringLiteral("At the chosen unit size, the general included"));
 }
 
 void FormMain::showFactions() {
-    const setup::BattleSetup& battle = m_document.battle();
+    const setup::Battle& battle = m_model.battle();
     for (const Side side : {Side::Player, Side::Enemy}) {
         QComboBox* combo =
             side == Side::Player ? m_controls.ComboFaction1 : m_controls.ComboFaction2;
         const QSignalBlocker quiet(combo);
-        combo->setCurrentIndex(
-            combo->findData(side == Side::Player ? battle.PlayerFaction : battle.EnemyFaction));
+        combo->setCurrentIndex(indexIn(setup::FactionList, setup::armyOf(battle, side).faction));
     }
 }
 
 void FormMain::showOptions() {
-    const setup::BattleSetup& battle = m_document.battle();
+    const setup::Battle& battle = m_model.battle();
     m_controls.LabelDayNight->setText(dayNightCaption(battle));
     m_controls.LabelUnitsize->setText(unitSizeCaption(battle));
     m_controls.LabelGens->setText(generalsCaption(battle));
@@ -360,13 +364,13 @@ void FormMain::showOptions() {
 
 void FormMain::orderFocusChain() {
     const QList<QWidget*> chain =
-        focusChain(m_controls, m_document.screen(), m_document.battle().TargetIsPlayerArmy);
+        focusChain(m_controls, m_model.screen(), m_model.targetedSide() == Side::Player);
     for (qsizetype i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
 }
 
 void FormMain::focusMainControl() {
-    switch (m_document.screen()) {
+    switch (m_model.screen()) {
     case Screen::Map:
         m_controls.ComboList->setFocus(Qt::OtherFocusReason);
         break;
@@ -389,16 +393,14 @@ void FormMain::returnFromDialog(bool wasActive) {
 
 void FormMain::focusNeighbour(const setup::UnitType& from, Qt::Key key) {
     // Left and right within the row; up and down to the picture that overlaps in the next row.
-    constexpr int RowHeight = 1800;
-    constexpr int ColumnWidth = 990;
     const bool across = key == Qt::Key_Left || key == Qt::Key_Right;
     const Controls::UnitPicture* best = nullptr;
     for (const Controls::UnitPicture& candidate : m_controls.unitPictures) {
         const int dx = candidate.unit->Left - from.Left;
         const int dy = candidate.unit->Top - from.Top;
         const bool sameRow = dy == 0 && (key == Qt::Key_Left ? dx < 0 : dx > 0);
-        const bool nextRow =
-            dy == (key == Qt::Key_Up ? -RowHeight : RowHeight) && std::abs(dx) < ColumnWidth;
+        const bool nextRow = dy == (key == Qt::Key_Up ? -UnitPictureHeight : UnitPictureHeight) &&
+                             std::abs(dx) < UnitPictureWidth;
         if ((across ? sameRow : nextRow) &&
             (!best || std::abs(dx) < std::abs(best->unit->Left - from.Left)))
             best = &candidate;
@@ -422,19 +424,39 @@ void FormMain::paintEvent(QPaintEvent*) {
                 m_artwork.image(assets::Background.Art, devicePixelRatioF()));
 }
 
+void FormMain::closeEvent(QCloseEvent* event) {
+    if (maySaveChanges())
+        event->accept();
+    else
+        event->ignore();
+}
+
+bool FormMain::maySaveChanges() {
+    if (!m_model.isModified())
+        return true;
+    switch (m_messages.askToSave({QStringLiteral("Save changes to this battle before closing?"),
+                                  QStringLiteral("Torivane"), MessageIcon::Exclamation})) {
+    case platform::SaveChoice::Save:
+        return saveClicked();
+    case platform::SaveChoice::Discard:
+        return true;
+    case platform::SaveChoice::Cancel:
+        break;
+    }
+    return false;
+}
+
 void FormMain::dragEnterEvent(QDragEnterEvent* event) {
-    const QList<QUrl> urls = event->mimeData()->urls();
-    if (urls.size() == 1 && urls.constFirst().isLocalFile() &&
-        QFileInfo(urls.constFirst().toLocalFile()).suffix() == generation::SavedBattleSuffix)
+    if (droppedBattle(*event->mimeData()))
         event->acceptProposedAction();
 }
 
 void FormMain::dropEvent(QDropEvent* event) {
-    const QList<QUrl> urls = event->mimeData()->urls();
-    if (urls.size() != 1 || !urls.constFirst().isLocalFile())
+    const std::optional<QString> path = droppedBattle(*event->mimeData());
+    if (!path)
         return;
     event->acceptProposedAction();
-    openBattleFile(urls.constFirst().toLocalFile());
+    openBattleFile(*path);
 }
 
 void FormMain::tell(const Message& message) {
@@ -445,13 +467,8 @@ ArmyList* FormMain::listOf(Side side) const {
     return side == Side::Player ? m_controls.ListGood : m_controls.ListBad;
 }
 
-QString FormMain::battlesFolder() const {
-    return platform::joinPath(generation::toolFolder(m_services.dataFolder),
-                              QStringLiteral("Battles"));
-}
-
 void FormMain::continueClicked() {
-    if (m_document.battle().SelectedMap.isEmpty()) {
+    if (!m_model.battle().map) {
         tell({QStringLiteral("Select a battle map to use!"), QStringLiteral("Select Battle"),
               MessageIcon::None});
         return;
@@ -460,20 +477,20 @@ void FormMain::continueClicked() {
 }
 
 void FormMain::Show2() {
-    m_document.enterArmyScreen();
+    m_model.enterArmyScreen();
 }
 
 BattleModel::AddResult FormMain::AddUnit(const setup::UnitType& unit) {
-    return m_document.addUnit(unit);
+    return m_model.addUnit(unit);
 }
 
 void FormMain::sidePictureClicked(Side side) {
     // The border shows the targeted side; a click on it again changes nothing.
-    m_document.target(side);
+    m_model.target(side);
 }
 
 void FormMain::resetClicked() {
-    m_document.reset();
+    m_model.reset();
     Q_EMIT resetRequested();
 }
 
@@ -481,154 +498,83 @@ void FormMain::dataFolderClicked() {
     if (!m_services.chooseDataFolder)
         return;
     const bool active = isActiveWindow();
-    const std::optional<QString> chosen = m_services.chooseDataFolder(m_services.dataFolder);
+    const std::optional<QString> chosen = m_services.chooseDataFolder(m_files.dataFolder());
     returnFromDialog(active);
-    if (!chosen || *chosen == m_services.dataFolder)
+    if (!chosen || *chosen == m_files.dataFolder())
         return;
     // The battle stays as composed; what the tool reads and writes from now on is there. The
     // new folder is freed of a stale custom map, as every folder the tool starts in is.
-    m_services.dataFolder = *chosen;
+    m_files.setDataFolder(*chosen);
     removeCustomMap();
-    Q_EMIT dataFolderChanged(*chosen);
 }
 
 void FormMain::aboutClicked() {
     tell({QStringLiteral("Torivane by the Torivane developers\n\n"
-                         "Version 1.4. Copyright (c) 2026 the Torivane developers. "
+                         "Version %1. Copyright (c) 2026 the Torivane developers. "
                          "Licensed under the GNU GPL, version 3 or later.\n\n"
                          "All artwork is drawn for Torivane; the game, its units and its names "
-                         "belong to the game's maker."),
+                         "belong to the game's maker.")
+              .arg(QStringLiteral(TORIVANE_VERSION)),
           QStringLiteral("About"), MessageIcon::Information});
 }
 
 void FormMain::nextClicked() {
-    const setup::BattleSetup& battle = m_document.battle();
-    generation::GenerationRequest request;
-    request.choices = {battle.PlayerUnitCount, battle.EnemyUnitCount, battle.PlayerFaction,
-                       battle.EnemyFaction};
-    request.night = battle.Night;
-    request.dataFolder = m_services.dataFolder;
-    // The generation completes its own copy of the record; what it takes is kept, and nothing
-    // the player composed changes.
-    setup::BattleSetup snapshot = battle;
-    const bool written = generation::runGeneration(
-        snapshot, request, {m_messages, m_services.fileManager, m_services.random});
-    m_document.keepGenerationSnapshot(snapshot);
-    if (written)
-        keepLastBattle();
+    // A generated battle is kept: "Last Battle" brings it back.
+    if (m_files.generate(m_model.battle(), m_generalName,
+                         {m_messages, m_services.fileManager, m_services.random}))
+        m_model.setKept();
 }
 
-// The battle just generated, kept beside the battle file it belongs to, so that "Last Battle"
-// can bring back exactly what was generated: the time of day and the map included. Where it
-// cannot be kept (a tool folder the player may not write to), nothing is said: the battle file
-// was written, and "Last Battle" then reads the battle file itself, as a kept battle that does
-// not belong to it is never taken.
-void FormMain::keepLastBattle() {
-    QByteArray bytes;
-    if (!readLastBattleFile(bytes))
+void FormMain::showOpened(const generation::ReadBattle& read, const QString& name) {
+    if (!read.battle) {
+        tell(oops(read.error));
         return;
-    QDir().mkpath(battlesFolder());
-    (void)platform::saveAtomically(
-        keptBattlePath(), generation::saveBattleDocument(m_document.composed(),
-                                                         generation::battleFileChecksum(bytes)));
-}
-
-QString FormMain::lastBattleFilePath() const {
-    return platform::joinPath(generation::outputFolder(m_services.dataFolder),
-                              generation::BattleFileName);
-}
-
-QString FormMain::keptBattlePath() const {
-    return platform::joinPath(battlesFolder(),
-                              LastBattleName + QLatin1Char('.') + generation::SavedBattleSuffix);
-}
-
-platform::Result FormMain::readLastBattleFile(QByteArray& bytes) const {
-    return platform::readSmallFile(lastBattleFilePath(), generation::BattleFileSizeLimit, bytes);
+    }
+    m_model.openBattle(*read.battle, name);
+    if (!read.notice.isEmpty())
+        tell({read.notice, QStringLiteral("Battle Opened"), MessageIcon::Information});
 }
 
 void FormMain::lastBattleClicked() {
-    const QString battleFile = lastBattleFilePath();
-    if (!QFileInfo::exists(battleFile)) {
-        tell(oops(QStringLiteral("There is no last battle yet: %1 does not exist. Compose a "
-                                 "battle and press \"Continue\", and Torivane keeps it for next "
-                                 "time.")
-                      .arg(quoted(battleFile))));
-        return;
-    }
-    QByteArray bytes;
-    if (platform::Result read = readLastBattleFile(bytes); !read) {
-        tell(oops(read.errorText()));
-        return;
-    }
-    // The battle kept at the last generation, when it belongs to the battle file that is there;
-    // otherwise the battle file itself, read back.
-    const QString kept = keptBattlePath();
-    if (platform::fileExists(kept)) {
-        QByteArray belongsTo;
-        const generation::ReadBattle saved = generation::readSavedBattleFile(kept, &belongsTo);
-        if (saved.battle && belongsTo == generation::battleFileChecksum(bytes)) {
-            m_document.openBattle(*saved.battle, LastBattleName);
-            return;
-        }
-    }
-    const generation::ReadBattle read =
-        generation::readBattleDocument(bytes, battleFile, m_services.dataFolder);
-    if (!read.battle) {
-        tell(oops(read.error));
-        return;
-    }
-    m_document.openBattle(*read.battle, LastBattleName);
+    showOpened(m_files.openLastBattle(), LastBattleName);
 }
 
 void FormMain::openBattleFile(const QString& path) {
-    const generation::ReadBattle read = isBattleXml(path)
-                                            ? readBattleXml(path, m_services.dataFolder)
-                                            : generation::readSavedBattleFile(path);
-    if (!read.battle) {
-        tell(oops(read.error));
-        return;
-    }
-    m_document.openBattle(*read.battle, QFileInfo(path).completeBaseName());
+    showOpened(m_files.open(path), QFileInfo(path).completeBaseName());
 }
 
 void FormMain::openClicked() {
-    if (m_document.screen() != Screen::Map)
+    if (m_model.screen() != Screen::Map)
         return;
-    const QString folder = battlesFolder();
     const bool active = isActiveWindow();
-    const std::optional<QString> path = m_services.dialogs.openFileName(
-        {QStringLiteral("Open Battle"),
-         QFileInfo(folder).isDir() ? folder : generation::toolFolder(m_services.dataFolder),
-         {SavedBattleFilter, BattleFileFilter},
-         {}});
+    const std::optional<QString> path =
+        m_services.dialogs.openFileName({QStringLiteral("Open Battle"),
+                                         m_files.openFolder(),
+                                         {SavedBattleFilter, BattleFileFilter},
+                                         {}});
     returnFromDialog(active);
     if (path)
         openBattleFile(*path);
 }
 
-void FormMain::saveClicked() {
-    if (m_document.screen() == Screen::Map)
-        return;
-    // The battles' folder is made when a battle is first saved, inside the tool's folder.
-    const QString folder = battlesFolder();
-    if (QFileInfo(generation::toolFolder(m_services.dataFolder)).isDir())
-        QDir().mkpath(folder);
+bool FormMain::saveClicked() {
+    if (!m_model.battle().map)
+        return false;
     const bool active = isActiveWindow();
-    std::optional<QString> path =
+    const std::optional<QString> path =
         m_services.dialogs.saveFileName({QStringLiteral("Save Battle"),
-                                         QFileInfo(folder).isDir() ? folder : m_services.dataFolder,
+                                         m_files.saveFolder(),
                                          {SavedBattleFilter},
                                          generation::SavedBattleSuffix});
     returnFromDialog(active);
     if (!path)
-        return;
-    if (QFileInfo(*path).suffix().isEmpty())
-        *path += QLatin1Char('.') + generation::SavedBattleSuffix;
-    if (platform::Result saved =
-            platform::saveAtomically(*path, generation::saveBattleDocument(m_document.composed()));
-        !saved)
+        return false;
+    if (platform::Result saved = m_files.save(m_model.battle(), *path); !saved) {
         tell(error(saved.errorText()));
+        return false;
+    }
+    m_model.setKept();
+    return true;
 }
 
 } // namespace torivane::ui

@@ -4,6 +4,8 @@
 #include "BattleModel.h"
 #include "Inventory.h"
 
+#include "Battle.h"
+#include "BattleFiles.h"
 #include "BattleSetup.h"
 #include "RandomSource.h"
 #include "Result.h"
@@ -21,27 +23,28 @@ namespace torivane::ui {
 
 class Artwork;
 
-// What the window needs from outside: the platform's services and the data folder.
+// What the window needs from outside: the platform's services and the files of the data folder.
 struct WindowServices {
     platform::MessageBoxes& messages;
     platform::FileManager& fileManager;
     platform::LoginNameSource& login;
     platform::RandomSource& random;
     platform::FileDialogs& dialogs;
-    QString dataFolder;
+    generation::BattleFiles& files;
     // Asks the player for another data folder, starting at the one in use, and remembers it;
     // nothing when the player cancels. Without it, the data folder cannot be changed.
     std::function<std::optional<QString>(const QString& current)> chooseDataFolder = {};
 };
 
 // The tool's one window: the map, army and faction screens of the wizard on a fixed-size client
-// area. It is a view of the battle document: every caption, selection, border, list and the
-// screen shown follow the document, and every click asks the document for a change.
+// area. It is a view of the battle model: every caption, selection, border, list and the
+// screen shown follow the model, and every click asks the model for a change. The files are
+// the data folder's (BattleFiles): the window asks the dialogs and shows what they answer.
 class FormMain : public QWidget {
     Q_OBJECT
 
 public:
-    FormMain(BattleModel& document, const WindowServices& services, Artwork& artwork,
+    FormMain(BattleModel& model, const WindowServices& services, Artwork& artwork,
              QWidget* parent = nullptr);
 
     // What happens each time the window is loaded, once it exists: the general is named after the
@@ -56,19 +59,24 @@ public:
     // that cannot be read is refused with a message, and the battle stays as it was.
     void openBattleFile(const QString& path);
 
+    // Before the battle's changes would be lost: when there are any, asks whether to save them
+    // (Save goes through "Save Battle…"). True when the window may go: nothing to keep, the
+    // battle saved, or the changes discarded.
+    bool maySaveChanges();
+
+    // The name the player's general bears in the battles this window generates.
+    const QString& generalName() const { return m_generalName; }
+
     // Centres the window on its screen, then moves it 200 twips to the left, as it does
     // each time it is loaded; its top-left corner stays on the screen (windowPlacement).
     void placeOnScreen();
 
-    const Controls& controls() const { return m_controls; }
-
 Q_SIGNALS:
     // The player asked to start over; the owner recreates the window.
     void resetRequested();
-    // The player chose another data folder, which the window now uses.
-    void dataFolderChanged(const QString& folder);
 
 protected:
+    void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -83,6 +91,7 @@ private:
             , m_shown(shown) {}
         void show(const platform::Message& message) override;
         bool ask(const platform::Message& question) override;
+        platform::SaveChoice askToSave(const platform::Message& question) override;
 
     private:
         FormMain& m_form;
@@ -90,10 +99,10 @@ private:
     };
 
     void connectHandlers();
-    void connectDocument();
+    void connectModel();
     void createActions();
 
-    // The views of the document.
+    // The views of the model.
     void showAll();
     void showScreen();
     void showMap();
@@ -109,11 +118,12 @@ private:
     void nextClicked();
     void lastBattleClicked();
     void openClicked();
-    void saveClicked();
+    // Saves the battle through the Save dialog; true when it was written.
+    bool saveClicked();
     void resetClicked();
     void dataFolderClicked();
     void removeCustomMap();
-    void keepLastBattle();
+    void showOpened(const generation::ReadBattle& read, const QString& name);
     void tell(const platform::Message& message);
 
     void orderFocusChain();
@@ -121,15 +131,13 @@ private:
     void returnFromDialog(bool wasActive);
     void focusNeighbour(const setup::UnitType& from, Qt::Key key);
 
-    QString battlesFolder() const;
-    // The battle file of the last generation, and the battle kept with it.
-    QString lastBattleFilePath() const;
-    QString keptBattlePath() const;
-    platform::Result readLastBattleFile(QByteArray& bytes) const;
     ArmyList* listOf(setup::Side side) const;
 
-    BattleModel& m_document;
+    BattleModel& m_model;
     WindowServices m_services;
+    generation::BattleFiles& m_files;
+    // The player's general's name, from the login name when the window loads.
+    QString m_generalName = setup::DefaultGeneralName;
     Messages m_messages;
     Artwork& m_artwork;
     Controls m_controls;

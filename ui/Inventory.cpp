@@ -69,8 +69,8 @@ constexpr ControlRow Inventory[] = {
      4455, 2175, true},
     {ControlId::LabelTip, "LabelTip", Kind::Label, Look::Note, Large, "", 10920, 5880, 4095, 2175,
      true},
-    {ControlId::LabelWho, "LabelWho", Kind::Label, Look::Heading, Large, "Your Army 0/19", 5280,
-     2040, 3855, 375, false, true, "Army size, excluding the General"},
+    {ControlId::LabelWho, "LabelWho", Kind::Label, Look::Heading, Large, "", 5280, 2040, 3855, 375,
+     false, true, "Army size, excluding the General"},
     {ControlId::Line3, "Line3", Kind::Line, Look::Plain, 0, "", 9600, 1920, -840, 1920, true},
     {ControlId::ImageEnemy,
      "ImageEnemy",
@@ -116,15 +116,13 @@ constexpr ControlRow Inventory[] = {
      "Save Battle\u2026", 120, 6480, 2415, 495, false},
     {ControlId::LabelMap, "LabelMap", Kind::Label, Look::Note, Medium, "", 120, 4230, 4500, 375,
      false},
-    {ControlId::LabelStrength, "LabelStrength", Kind::Label, Look::Heading, Small,
-     "Your army fields 40 soldiers", 5280, 6780, 3855, 375, false},
+    {ControlId::LabelStrength, "LabelStrength", Kind::Label, Look::Heading, Small, "", 5280, 6780,
+     3855, 375, false},
     {ControlId::LabelDataFolder, "LabelDataFolder", Kind::Button, Look::Button, Large,
      "Data Folder\u2026", 120, 7200, 2415, 495, true, false,
      "Choose the game's data folder, where Torivane installs the battle"},
 };
 
-constexpr int UnitPictureWidth = 990;
-constexpr int UnitPictureHeight = 1800;
 // The yari ronin's portrait is wider; its control starts wider too and is narrowed at load.
 constexpr int YariRoninWidth = 1005;
 // Faction entries a drop-down shows at once: its list opens no taller than the window.
@@ -290,6 +288,22 @@ void useSansSerifDefaultFont() {
     font.setFamilies(QStringList{font.family()} + SansSerifFallbacks);
     font.setStyleHint(QFont::SansSerif);
     QApplication::setFont(font);
+}
+
+namespace {
+// Each row stands at the place of its id, so that a control's row is found by its id.
+constexpr bool rowsInIdOrder() {
+    for (std::size_t i = 0; i < std::size(Inventory); ++i) {
+        if (static_cast<std::size_t>(Inventory[i].id) != i)
+            return false;
+    }
+    return std::size(Inventory) == ControlCount;
+}
+static_assert(rowsInIdOrder());
+} // namespace
+
+const ControlRow& inventoryRow(ControlId id) {
+    return Inventory[static_cast<std::size_t>(id)];
 }
 
 std::span<const ControlRow> controlInventory() {

@@ -94,6 +94,13 @@ struct ControlRow {
 
 // Every control of the window but the unit pictures, in the order the window creates them.
 std::span<const ControlRow> controlInventory();
+// The inventory's row of one control.
+const ControlRow& inventoryRow(ControlId id);
+
+// The place of one unit picture on the window, in twips: the pictures stand in rows of this
+// height, each picture this wide.
+inline constexpr int UnitPictureWidth = 990;
+inline constexpr int UnitPictureHeight = 1800;
 
 // The controls of one window, as the inventory creates them.
 struct Controls {

@@ -7,15 +7,10 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "ArtCatalogue.h"
-
-#include <QGuiApplication>
-#include <QScreen>
-
 namespace torivane::ui {
 
-WindowHost::WindowHost(BattleModel& document, const WindowServices& services)
-    : m_document(document)
+WindowHost::WindowHost(BattleModel& model, const WindowServices& services)
+    : m_model(model)
     , m_services(services) {}
 
 WindowHost::~WindowHost() {
@@ -23,11 +18,8 @@ WindowHost::~WindowHost() {
 }
 
 FormMain* WindowHost::createWindow() {
-    auto* window = new FormMain(m_document, m_services, m_artwork);
+    auto* window = new FormMain(m_model, m_services, m_artwork);
     connect(window, &FormMain::resetRequested, this, &WindowHost::reset);
-    // A window made on a reset works in the data folder the player chose last.
-    connect(window, &FormMain::dataFolderChanged, this,
-            [this](const QString& folder) { m_services.dataFolder = folder; });
     window->placeOnScreen();
     window->show();
     window->activateWindow();
@@ -62,6 +54,20 @@ void WindowHost::reset() {
         old->deleteLater();
     }
     m_window->setEnabled(true);
+}
+
+bool WindowHost::commitData(bool interactionAllowed) {
+    if (!m_model.isModified())
+        return true;
+    if (interactionAllowed && m_window)
+        return m_window->maySaveChanges();
+    keepUnsaved();
+    return true;
+}
+
+void WindowHost::keepUnsaved() {
+    if (m_model.isModified())
+        (void)m_services.files.keepUnsaved(m_model.battle());
 }
 
 } // namespace torivane::ui

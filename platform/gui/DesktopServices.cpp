@@ -87,6 +87,25 @@ bool QtMessageBoxes::ask(const Message& question) {
     return box.exec() == QMessageBox::Yes;
 }
 
+SaveChoice QtMessageBoxes::askToSave(const Message& question) {
+    QMessageBox box(owner());
+    box.setWindowModality(box.parentWidget() ? Qt::WindowModal : Qt::ApplicationModal);
+    box.setWindowTitle(question.title);
+    box.setText(question.text);
+    box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.setIcon(boxIcon(question.icon));
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return SaveChoice::Save;
+    case QMessageBox::Discard:
+        return SaveChoice::Discard;
+    default:
+        return SaveChoice::Cancel;
+    }
+}
+
 std::optional<QString> QtFolderDialog::chooseFolder(const QString& title,
                                                     const QString& startFolder) {
     const QString folder =

@@ -13,6 +13,7 @@ class QtMessageBoxes final : public MessageBoxes {
 public:
     void show(const Message& message) override;
     bool ask(const Message& question) override;
+    SaveChoice askToSave(const Message& question) override;
     void setOwner(QWidget* window) override;
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Files.h"
+#include "Invariants.h"
 #include "UiHarness.h"
 
 #include "Tables.h"
@@ -87,6 +88,37 @@ inline QStringList view(const UiHarness& tool) {
                                             ? QStringLiteral(" framed")
                                             : QString());
     return shown;
+}
+
+// The rules of the battle, and what the window shows of it after every click: each list shows
+// its army, the counter the targeted army, the frame the targeted side.
+inline QString brokenInvariant(const UiHarness& tool) {
+    const setup::Battle& battle = tool.battle;
+    if (const QString broken = brokenRule(battle); !broken.isEmpty())
+        return broken;
+    for (const auto side : {setup::Side::Player, setup::Side::Enemy}) {
+        const QStringList entries =
+            tool.entries(side == setup::Side::Player ? "ListGood" : "ListBad");
+        QStringList keys;
+        for (const setup::UnitType* unit : setup::armyOf(battle, side).units)
+            keys << setup::toQString(unit->UnitKey);
+        if (entries != keys)
+            return QStringLiteral("the list shows %1, the army is %2")
+                .arg(entries.join(u','), keys.join(u','));
+    }
+    const setup::Side targeted = tool.document.targetedSide();
+    const QString counter = (targeted == setup::Side::Player ? QStringLiteral("Your Army %1/%2")
+                                                             : QStringLiteral("Enemy Army %1/%2"))
+                                .arg(setup::unitCount(battle, targeted))
+                                .arg(setup::armySizeLimit(battle));
+    if (tool.caption("LabelWho") != counter)
+        return QStringLiteral("counter reads \"%1\", not \"%2\"")
+            .arg(tool.caption("LabelWho"), counter);
+    const bool youFramed = tool.widget<ui::PictureButton>("ImageYou")->hasBorder();
+    const bool enemyFramed = tool.widget<ui::PictureButton>("ImageEnemy")->hasBorder();
+    if (youFramed == enemyFramed || youFramed != (targeted == setup::Side::Player))
+        return QStringLiteral("side pictures do not show the targeted side");
+    return {};
 }
 
 } // namespace torivane::tests

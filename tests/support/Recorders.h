@@ -18,9 +18,15 @@ public:
         asked.append(question);
         return answer;
     }
+    platform::SaveChoice askToSave(const platform::Message& question) override {
+        askedToSave.append(question);
+        return saveChoice;
+    }
     QList<platform::Message> shown;
     QList<platform::Message> asked;
+    QList<platform::Message> askedToSave;
     bool answer = false; // Yes or No, for every question
+    platform::SaveChoice saveChoice = platform::SaveChoice::Cancel;
 };
 
 // A folder dialog that gives the prepared answers in turn and records each time it was shown,

@@ -4,8 +4,9 @@
 #include "Recorders.h"
 
 #include "ArmyListModel.h"
+#include "Battle.h"
+#include "BattleFiles.h"
 #include "BattleModel.h"
-#include "BattleSetup.h"
 #include "FormMain.h"
 #include "Services.h"
 #include "Tables.h"
@@ -62,7 +63,7 @@ public:
 
     // Creates and shows the window, as the tool does at start, and opens the battle file.
     void start(const QString& battleFile = {}) {
-        ui::WindowServices services{messages, fileManager, login, random, dialogs, dataFolder()};
+        ui::WindowServices services{messages, fileManager, login, random, dialogs, files};
         services.chooseDataFolder = [this](const QString& current) {
             foldersAsked << current;
             return folderAnswer;
@@ -135,8 +136,9 @@ public:
     }
 
     QTemporaryDir data;
+    generation::BattleFiles files{data.path()};
     ui::BattleModel document;
-    const setup::BattleSetup& battle = document.battle();
+    const setup::Battle& battle = document.battle();
     RecordingMessages messages;
     ScriptedDialogs dialogs;
     // The data folder dialog: where it started each time, and the answer it gives.
