@@ -5,6 +5,7 @@
 
 #include "support/Battles.h"
 #include "support/Invariants.h"
+#include "support/Steps.h"
 
 #include <QAbstractItemModelTester>
 #include <QItemSelectionModel>
@@ -19,51 +20,6 @@ using ui::BattleModel;
 using ui::Screen;
 
 namespace {
-
-enum class Step {
-    AddUnit,
-    RemoveUnits,
-    ClearArmy,
-    Map,
-    PlayerFaction,
-    EnemyFaction,
-    TimeOfDay,
-    UnitSize,
-    RemoveGenerals,
-    GeneralsBackWithTrim,
-    OpenBattle,
-    Reset,
-};
-
-const char* stepName(Step step) {
-    switch (step) {
-    case Step::AddUnit:
-        return "adding a unit";
-    case Step::RemoveUnits:
-        return "removing units";
-    case Step::ClearArmy:
-        return "clearing the targeted army";
-    case Step::Map:
-        return "choosing the map";
-    case Step::PlayerFaction:
-        return "choosing your faction";
-    case Step::EnemyFaction:
-        return "choosing the enemy's faction";
-    case Step::TimeOfDay:
-        return "the time of day";
-    case Step::UnitSize:
-        return "the unit size";
-    case Step::RemoveGenerals:
-        return "removing the generals";
-    case Step::GeneralsBackWithTrim:
-        return "bringing the generals back, which trims";
-    case Step::OpenBattle:
-        return "opening a battle";
-    case Step::Reset:
-        return "a reset";
-    }
-    return "";
-}
 
 const char* screenName(Screen screen) {
     return screen == Screen::Map    ? "map screen"
@@ -250,7 +206,6 @@ Place shownAt(const setup::Battle& battle, const Place& stepPlace, const Place& 
 
 } // namespace
 
-Q_DECLARE_METATYPE(Step)
 Q_DECLARE_METATYPE(torivane::ui::Screen)
 Q_DECLARE_METATYPE(torivane::setup::Side)
 
@@ -262,7 +217,7 @@ private Q_SLOTS:
         QTest::addColumn<Step>("step");
         QTest::addColumn<Screen>("screen");
         QTest::addColumn<Side>("target");
-        for (int s = 0; s <= static_cast<int>(Step::Reset); ++s) {
+        for (int s = 0; s <= static_cast<int>(LastStep); ++s) {
             for (const Screen screen : {Screen::Map, Screen::Army, Screen::Faction}) {
                 for (const Side target : {Side::Player, Side::Enemy}) {
                     const auto step = static_cast<Step>(s);

@@ -9,6 +9,7 @@
 #include "support/Battles.h"
 #include "support/Compose.h"
 #include "support/Files.h"
+#include "support/Steps.h"
 #include "support/UiHarness.h"
 #include "support/Unprivileged.h"
 
@@ -28,20 +29,6 @@ using platform::Message;
 using platform::MessageIcon;
 
 namespace {
-
-enum class Step {
-    AddUnit,
-    RemoveUnits,
-    ClearArmy,
-    Map,
-    PlayerFaction,
-    EnemyFaction,
-    TimeOfDay,
-    UnitSize,
-    RemoveGenerals,
-    GeneralsBackWithTrim,
-    OpenBattle,
-};
 
 // Presses a key combination where the focus is, as the player does. The window's shortcuts
 // need it to be the active window, which other programs on the display may have taken.
@@ -105,7 +92,6 @@ void dropFile(UiHarness& tool, const QString& path) {
 
 } // namespace
 
-Q_DECLARE_METATYPE(Step)
 Q_DECLARE_METATYPE(torivane::platform::SaveChoice)
 
 class TestBattleWindow : public QObject {
@@ -114,17 +100,9 @@ class TestBattleWindow : public QObject {
 private Q_SLOTS:
     void undoAndRedoEachStep_data() {
         QTest::addColumn<Step>("step");
-        QTest::newRow("adding a unit") << Step::AddUnit;
-        QTest::newRow("removing units") << Step::RemoveUnits;
-        QTest::newRow("clearing an army") << Step::ClearArmy;
-        QTest::newRow("the map") << Step::Map;
-        QTest::newRow("your faction") << Step::PlayerFaction;
-        QTest::newRow("the enemy's faction") << Step::EnemyFaction;
-        QTest::newRow("the time of day") << Step::TimeOfDay;
-        QTest::newRow("the unit size") << Step::UnitSize;
-        QTest::newRow("removing the generals") << Step::RemoveGenerals;
-        QTest::newRow("bringing the generals back, which trims") << Step::GeneralsBackWithTrim;
-        QTest::newRow("opening a battle") << Step::OpenBattle;
+        // A reset makes a new window: undoingAReset.
+        for (int s = 0; s < static_cast<int>(LastStep); ++s)
+            QTest::newRow(stepName(static_cast<Step>(s))) << static_cast<Step>(s);
     }
 
     // Each step undone gives back the window as it was before it, and redone as it was after
@@ -190,6 +168,8 @@ private Q_SLOTS:
                                                      QStringLiteral("Castle Siege"), true);
             tool.click("LabelOpenBattle");
             break;
+        case Step::Reset:
+            QFAIL("a reset makes a new window: undoingAReset");
         }
         const QStringList after = view(tool);
         QVERIFY(after != before);
