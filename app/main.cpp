@@ -80,7 +80,8 @@ int main(int argc, char* argv[]) {
     torivane::platform::Termination termination;
     QObject::connect(&termination, &torivane::platform::Termination::requested, &host, [&host] {
         host.keepUnsaved();
-        QApplication::quit();
+        // At once: quit() would close the window first, which asks about the changes just kept.
+        QApplication::exit(0);
     });
 
     host.start(request.battleFile);

@@ -652,8 +652,8 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("ComboFaction1"));
     }
 
-    // The army list selects its current entry when it takes the focus, so Delete works at once,
-    // and Shift+F10 opens its menu.
+    // The army list selects its current entry when it takes the focus, so Delete works at once
+    // and again, and Shift+F10 opens its menu.
     void armyListFromTheKeyboard() {
         UiHarness tool;
         tool.start();
@@ -661,10 +661,15 @@ private Q_SLOTS:
         tool.enterArmyScreen();
         tool.click("ImgNinja");
         tool.click("ImgArty");
+        tool.click("ImgSamBow");
         auto* list = tool.widget<ui::ArmyList>("ListGood");
         list->setFocus(Qt::TabFocusReason);
         QTest::keyClick(list, Qt::Key_Delete);
-        QCOMPARE(tool.entries("ListGood"), QStringList{"Art_European_Cannons"});
+        QCOMPARE(tool.entries("ListGood"),
+                 (QStringList{"Art_European_Cannons", "Inf_Missile_Bow_Samurai"}));
+        // The entry that took its place is selected: Delete goes on.
+        QTest::keyClick(list, Qt::Key_Delete);
+        QCOMPARE(tool.entries("ListGood"), QStringList{"Inf_Missile_Bow_Samurai"});
 
         QStringList offered;
         QTimer::singleShot(0, list, [&offered] {

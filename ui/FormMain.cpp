@@ -222,13 +222,6 @@ void FormMain::connectHandlers() {
         ArmyList* list = listOf(side);
         connect(list, &ArmyList::removeRequested, this, [this, side](const QList<int>& rows) {
             m_model.removeUnits(side, std::vector<int>(rows.begin(), rows.end()));
-            // The entry after the removed ones is selected, so that Delete can go on.
-            ArmyList* shown = listOf(side);
-            if (shown->count() > 0) {
-                const int row = std::min(static_cast<int>(rows.constFirst()), shown->count() - 1);
-                shown->selectionModel()->setCurrentIndex(shown->model()->index(row, 0),
-                                                         QItemSelectionModel::ClearAndSelect);
-            }
         });
         connect(list, &ArmyList::removeAllRequested, this,
                 [this, side] { m_model.clearArmy(side); });

@@ -198,6 +198,10 @@ void ArmyList::requestRemoval(QList<int> positions) {
         return;
     std::sort(positions.begin(), positions.end());
     Q_EMIT removeRequested(positions);
+    // The model reports the rows removed, and the current entry moves on past them: it is
+    // selected, so that Delete can go on.
+    if (!selectionModel()->hasSelection() && currentIndex().isValid())
+        selectionModel()->select(currentIndex(), QItemSelectionModel::Select);
 }
 
 void ArmyList::updateActions() {

@@ -60,7 +60,8 @@ private:
 // An army list. The player selects entries (several at once with Shift and Ctrl) and removes
 // them with Delete or Backspace, with a double click on one, or through the context menu, which
 // also removes them all; the menu opens with the Menu key and Shift+F10 too. Taking the focus, it
-// selects its current entry, so that Delete acts at once.
+// selects its current entry, so that Delete acts at once; after a removal, the entry that takes
+// the removed ones' place is selected, so that Delete can go on.
 class ArmyList : public QListView {
     Q_OBJECT
 
