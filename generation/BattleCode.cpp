@@ -203,29 +203,32 @@ ReadCode readBattleCode(QStringView code) {
     }
     const std::optional<Prefix> prefix = findPrefix(code, 0);
     if (!prefix || prefix->start != 0)
-        return {std::nullopt, notACode()};
+        return {std::nullopt, notACode(), false};
     if (prefix->version != BattleCodeVersion) {
         if (prefix->version > BattleCodeVersion) {
             return {std::nullopt,
                     QStringLiteral("This battle code is of format %1, and this Torivane reads "
                                    "format %2: a newer Torivane is needed to open it.")
                         .arg(prefix->version)
-                        .arg(BattleCodeVersion)};
+                        .arg(BattleCodeVersion),
+                    false};
         }
-        return {std::nullopt, QStringLiteral("This battle code is of format %1, which Torivane "
-                                             "does not know.")
-                                  .arg(prefix->version)};
+        return {std::nullopt,
+                QStringLiteral("This battle code is of format %1, which Torivane "
+                               "does not know.")
+                    .arg(prefix->version),
+                false};
     }
 
     const QStringView body = code.sliced(prefix->body);
     const std::optional<std::pair<unsigned, unsigned>> sizes = armySizes(body);
     if (!sizes || body.size() != codeLength(sizes->first, sizes->second))
-        return {std::nullopt, damaged()};
+        return {std::nullopt, damaged(), false};
     std::vector<bool> bits;
     for (const QChar c : body) {
         const int value = characterValue(c);
         if (value < 0)
-            return {std::nullopt, damaged()};
+            return {std::nullopt, damaged(), false};
         for (int bit = BitsPerCharacter - 1; bit >= 0; --bit)
             bits.push_back(((value >> bit) & 1) != 0);
     }
@@ -237,7 +240,7 @@ ReadCode readBattleCode(QStringView code) {
     if (stored != checkValue(BattleCodeVersion, bits, fields) ||
         std::any_of(bits.begin() + static_cast<std::ptrdiff_t>(fields) + CheckBits, bits.end(),
                     [](bool bit) { return bit; }))
-        return {std::nullopt, damaged()};
+        return {std::nullopt, damaged(), false};
 
     BitReader read(bits);
     const QString unknown =
@@ -245,18 +248,18 @@ ReadCode readBattleCode(QStringView code) {
     setup::Battle battle;
     const unsigned map = read.take(MapBits);
     if (map != NoMap && map >= setup::BattleMap.size())
-        return {std::nullopt, unknown};
+        return {std::nullopt, unknown, false};
     battle.map = map == NoMap ? nullptr : &setup::BattleMap[map];
     battle.night = read.take(NightBits) != 0;
     const unsigned size = read.take(SizeBits);
     if (size >= setup::UnitSizeScales.size())
-        return {std::nullopt, unknown};
+        return {std::nullopt, unknown, false};
     battle.unitSizeScale = setup::UnitSizeScales[size];
     battle.removeGenerals = read.take(GeneralsBits) != 0;
     for (setup::Army* army : {&battle.player, &battle.enemy}) {
         const unsigned faction = read.take(FactionBits);
         if (faction > setup::FactionList.size())
-            return {std::nullopt, unknown};
+            return {std::nullopt, unknown, false};
         army->faction = faction == 0 ? nullptr : &setup::FactionList[faction - 1];
     }
     read.take(2 * CountBits);
@@ -270,22 +273,23 @@ ReadCode readBattleCode(QStringView code) {
                         .arg(count)
                         .arg(limit)
                         .arg(battle.removeGenerals ? QStringLiteral("without generals")
-                                                   : QStringLiteral("with generals"))};
+                                                   : QStringLiteral("with generals")),
+                    false};
         }
         for (unsigned i = 0; i < count; ++i) {
             const unsigned unit = read.take(UnitBits);
             if (unit >= setup::UnitCatalogue.size())
-                return {std::nullopt, unknown};
+                return {std::nullopt, unknown, false};
             army->units.push_back(&setup::UnitCatalogue[unit]);
         }
     }
-    return {battle, {}};
+    return {battle, {}, false};
 }
 
 ReadCode findBattleCode(QStringView text) {
     const std::optional<Prefix> prefix = findPrefix(text, 0);
     if (!prefix)
-        return {std::nullopt, QStringLiteral("There is no battle code in this text.")};
+        return {std::nullopt, QStringLiteral("There is no battle code in this text."), false};
     // A code is as long as its armies make it: what follows it in the text is not its own.
     QStringView body = text.sliced(prefix->body);
     qsizetype run = 0;
@@ -295,7 +299,10 @@ ReadCode findBattleCode(QStringView text) {
     if (const auto sizes = armySizes(body))
         body =
             body.first(std::min<qsizetype>(body.size(), codeLength(sizes->first, sizes->second)));
-    return readBattleCode(text.sliced(prefix->start, prefix->body - prefix->start + body.size()));
+    ReadCode read =
+        readBattleCode(text.sliced(prefix->start, prefix->body - prefix->start + body.size()));
+    read.found = true;
+    return read;
 }
 
 } // namespace torivane::generation

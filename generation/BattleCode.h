@@ -29,6 +29,7 @@ QString battleLink(const setup::Battle& battle);
 struct ReadCode {
     std::optional<setup::Battle> battle;
     QString error;
+    bool found = false; // the text held something that begins like a code ("TRV1-")
 };
 
 // Reads a code: exactly one, as battleCode() writes it, in capitals or not, or as a link. All or

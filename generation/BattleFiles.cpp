@@ -1,5 +1,6 @@
 #include "BattleFiles.h"
 
+#include "BattleCode.h"
 #include "BattleFile.h"
 #include "SavedBattle.h"
 
@@ -92,6 +93,31 @@ ReadBattle BattleFiles::open(const QString& path) const {
     if (Result read = platform::readSmallFile(path, BattleFileSizeLimit, bytes); !read)
         return {std::nullopt, read.errorText(), {}};
     return readBattleDocument(bytes, path);
+}
+
+ReadBattle BattleFiles::paste(const Pasted& pasted) const {
+    const QString source = QStringLiteral("clipboard");
+    if (pasted.tooLarge) {
+        return {std::nullopt,
+                QStringLiteral("The clipboard holds more than %1, which no battle is.")
+                    .arg(QStringLiteral("%1 MB").arg(BattleFileSizeLimit / (1024 * 1024))),
+                {}};
+    }
+    if (!pasted.battleDocument.isEmpty())
+        return readSavedBattle(pasted.battleDocument, source);
+    if (pasted.localFiles.size() == 1)
+        return open(pasted.localFiles.constFirst());
+    const ReadCode code = findBattleCode(pasted.text);
+    if (code.battle)
+        return {code.battle, {}, {}};
+    if (code.found)
+        return {std::nullopt, code.error, {}};
+    if (pasted.text.trimmed().startsWith(QLatin1Char('{')))
+        return readSavedBattle(pasted.text.toUtf8(), source);
+    return {std::nullopt,
+            QStringLiteral("There is no battle on the clipboard: copy a battle code, a chat line "
+                           "with one, or a Torivane battle or its file, and paste again."),
+            {}};
 }
 
 InstalledArchives BattleFiles::installedArchives() const {

@@ -194,8 +194,10 @@ private Q_SLOTS:
         const QString previous = out.file(QStringLiteral("sekigahara_battle.xml"));
         writeFile(previous, "older battle");
         // The player's own battle file, in a folder that takes no new files.
+#ifndef Q_OS_WIN
         if (Unprivileged::canDrop())
             QVERIFY(Unprivileged::giveToUser(previous));
+#endif
         out.setWritable(false);
         platform::Result result = platform::Result::success();
         {

@@ -288,8 +288,21 @@ void BattleModel::toggleGenerals() {
 }
 
 void BattleModel::openBattle(const setup::Battle& battle, const QString& name) {
-    push(QStringLiteral("Open %1").arg(name), {battle, Screen::Army, Side::Player}, Scope::Whole);
+    putBattle(battle, QStringLiteral("Open %1").arg(name));
     setKept();
+}
+
+void BattleModel::putBattle(const setup::Battle& battle, const QString& name) {
+    push(name, {battle, Screen::Army, Side::Player}, Scope::Whole);
+}
+
+void BattleModel::replaceArmy(Side side, const std::vector<const setup::UnitType*>& units,
+                              const QString& name) {
+    if (!picksUnits())
+        return;
+    State next = m_state;
+    setup::armyOf(next.battle, side).units = units;
+    push(name, std::move(next), Scope::Army, side);
 }
 
 void BattleModel::reset() {

@@ -73,6 +73,12 @@ public:
     // Puts a whole battle, opened from a file, on the army screen, as one step named after
     // `name`. The battle is then kept.
     void openBattle(const setup::Battle& battle, const QString& name);
+    // Puts a whole battle from elsewhere (the clipboard, a code, a random draw) on the army
+    // screen, as one step of this name. Nothing keeps it yet.
+    void putBattle(const setup::Battle& battle, const QString& name);
+    // Replaces the units of one army, as one step of this name; off the map screen only.
+    void replaceArmy(setup::Side side, const std::vector<const setup::UnitType*>& units,
+                     const QString& name);
     // Starts over on the map screen with no map, factions or units and the options as at start.
     void reset();
 
