@@ -29,7 +29,7 @@ if [ "$mode" = run ]; then
     packages+=(xvfb xauth)
 fi
 if [ "$mode" = windows ]; then
-    packages+=(g++-mingw-w64-x86-64-posix wine wine64 xvfb xauth zip dpkg-dev)
+    packages+=(g++-mingw-w64-x86-64-posix wine wine64 xvfb xauth openbox zip dpkg-dev)
 fi
 if [ "$mode" = deb ]; then
     packages+=(debhelper dpkg-dev lintian desktop-file-utils appstream shared-mime-info)

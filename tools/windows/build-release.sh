@@ -3,7 +3,7 @@
 #   1. a static Qt for MinGW-w64, built once into the cache folder (build-qt.sh);
 #   2. the art rasteriser, built natively, for the cross build to draw the pictures with;
 #   3. Torivane and its tests cross-built with warnings as errors, every test run under Wine
-#      on a virtual X display;
+#      on a virtual X display with a window manager;
 #   4. dist/torivane-<version>-windows-x64.zip: torivane.exe, the players' guide, the licence
 #      texts (Torivane's own and those of what it links) and the source of this release.
 set -euo pipefail
@@ -45,8 +45,11 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
     xvfb-run -a wineboot --init >/dev/null 2>&1 || true
     wineserver -w || true
 fi
-xvfb-run -a -s "-screen 0 1280x1024x24" \
-    ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 600
+# On a display with a window manager: without one, Wine waits about two seconds for each window
+# it shows to be placed, which most of the window tests' time went to.
+xvfb-run -a -s "-screen 0 1280x1024x24" sh -c \
+    'openbox >/dev/null 2>&1 & sleep 1; ctest --test-dir "$1" --output-on-failure -j "$2" --timeout 600' \
+    sh "$build" "$jobs"
 wineserver -k 2>/dev/null || true
 
 # The release archive.
