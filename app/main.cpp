@@ -84,6 +84,6 @@ int main(int argc, char* argv[]) {
         QApplication::exit(0);
     });
 
-    host.start(request.battleFile);
+    host.start(request.battleFile, request.battleCode);
     return QApplication::exec();
 }

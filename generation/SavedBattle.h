@@ -10,6 +10,8 @@ namespace torivane::generation {
 // A battle the player keeps, opens again or sends to a friend: a small JSON document in
 // UTF-8, described field by field in the README ("Battle files").
 inline const QString SavedBattleSuffix = QStringLiteral("torivane");
+// The type of a saved battle's data, on the clipboard and on the Linux desktop.
+inline const QString SavedBattleMimeType = QStringLiteral("application/x-torivane-battle");
 // What the document's "format" says, so that no other JSON file is taken for a battle.
 inline const QString SavedBattleFormat = QStringLiteral("torivane-battle");
 // The version this Torivane writes and the newest it reads. A change that an older reader

@@ -4,13 +4,22 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QUrl>
 
 namespace torivane::platform {
 
 namespace {
 
 StartRequest refusal(const QString& text) {
-    return {StartRequest::Action::Refuse, {}, text, {}};
+    return {StartRequest::Action::Refuse, {}, text, {}, {}};
+}
+
+// A battle code ("TRV1-…") or a link to one ("torivane:…"), by its beginning.
+bool looksLikeBattleCode(const QString& argument) {
+    static const QRegularExpression code(QStringLiteral("^(torivane:|TRV[0-9]+-)"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    return code.match(argument).hasMatch();
 }
 
 // The path as the player reads it: absolute, in the platform's own form, in quotes.
@@ -34,9 +43,11 @@ StartRequest parseCommandLine(const QStringList& arguments) {
                                         QStringLiteral("Use DIR as the game's data folder."),
                                         QStringLiteral("DIR"));
     parser.addOption(dataFolder);
-    parser.addPositionalArgument(QStringLiteral("FILE"),
-                                 QStringLiteral("A battle file to open at start."),
-                                 QStringLiteral("[FILE]"));
+    parser.addPositionalArgument(
+        QStringLiteral("FILE"),
+        QStringLiteral("A battle file to open at start, or a battle code (TRV1-...) or link "
+                       "(torivane:TRV1-...)."),
+        QStringLiteral("[FILE|CODE]"));
 
     if (!parser.parse(arguments))
         return refusal(parser.errorText());
@@ -45,13 +56,14 @@ StartRequest parseCommandLine(const QStringList& arguments) {
         QString text = parser.helpText();
         if (!arguments.isEmpty())
             text.replace(QStringLiteral("<executable_name>"), arguments.constFirst());
-        return {StartRequest::Action::ShowHelp, {}, text, {}};
+        return {StartRequest::Action::ShowHelp, {}, text, {}, {}};
     }
     if (parser.isSet(version)) {
         return {StartRequest::Action::ShowVersion,
                 {},
                 QCoreApplication::applicationName() + QLatin1Char(' ') +
                     QCoreApplication::applicationVersion(),
+                {},
                 {}};
     }
 
@@ -72,8 +84,13 @@ StartRequest parseCommandLine(const QStringList& arguments) {
                                       "opened at a time.")
                            .arg(positional.at(1)));
     }
-    if (!positional.isEmpty()) {
-        const QString file = positional.constFirst();
+    if (!positional.isEmpty() && looksLikeBattleCode(positional.constFirst())) {
+        request.battleCode = positional.constFirst();
+    } else if (!positional.isEmpty()) {
+        QString file = positional.constFirst();
+        // A desktop may hand a file over as a link.
+        if (file.startsWith(QStringLiteral("file:"), Qt::CaseInsensitive))
+            file = QUrl(file).toLocalFile();
         const QFileInfo info(file);
         if (file.isEmpty() || !info.exists())
             return refusal(QStringLiteral("The battle file %1 does not exist.").arg(shown(file)));

@@ -17,12 +17,14 @@ struct StartRequest {
     QString dataFolder; // empty: none given, the tool looks for it (see findDataFolder)
     QString text;
     QString battleFile; // empty: none given; otherwise absolute and cleaned
+    QString battleCode; // a battle code or link ("TRV1-…", "torivane:TRV1-…"), read at start
 };
 
 // Reads the tool's command line (`arguments` with the program's name first):
-//   --help, --version, --data-folder DIR, and at most one FILE, a battle file to open.
+//   --help, --version, --data-folder DIR, and at most one FILE, a battle file to open (also as
+//   a "file:" link, as desktops hand them over), or a battle code or "torivane:" link.
 // A DIR that is not an existing folder, or a FILE that is not an existing file, is refused
-// with a message that names it and says why. Needs no application object, so that a terminal
+// with a message that names it and says why; a code is read when the window opens. Needs no application object, so that a terminal
 // without a display can still ask for help.
 StartRequest parseCommandLine(const QStringList& arguments);
 

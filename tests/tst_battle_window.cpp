@@ -1,6 +1,7 @@
 // The battle through the window: the keys that undo and redo, battles saved and opened again
 // through the dialogs and drops, closing with changes, and what the window tells the player
 // about the battle.
+#include "BattleCode.h"
 #include "BattleFile.h"
 #include "DesktopServices.h"
 #include "SavedBattle.h"
@@ -14,6 +15,7 @@
 #include "support/Unprivileged.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QDir>
 #include <QMenu>
 #include <QMimeData>
@@ -634,8 +636,9 @@ private Q_SLOTS:
             } while (at != first && names.size() < 80);
             return names;
         };
-        QCOMPARE(chain(), (QStringList{"ComboList", "LabelContinue", "LabelLastBattle",
-                                       "LabelOpenBattle", "LabelDataFolder", "LabelAbout"}));
+        QCOMPARE(chain(),
+                 (QStringList{"ComboList", "LabelContinue", "LabelLastBattle", "LabelOpenBattle",
+                              "LabelDataFolder", "LabelRandomBattle", "LabelAbout"}));
         tool.click("LabelAbout");
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("ComboList"));
 
@@ -647,7 +650,7 @@ private Q_SLOTS:
                  (QStringList{"ComboFaction1", "ComboFaction2", "ImgAshKatana"}));
         QVERIFY(!factionScreen.contains(QStringLiteral("ListGood")));
         QVERIFY(!factionScreen.contains(QStringLiteral("ImageYou")));
-        QCOMPARE(factionScreen.size(), 2 + 30 + 8);
+        QCOMPARE(factionScreen.size(), 2 + 30 + 9);
         tool.click("LabelAbout");
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("ComboFaction1"));
     }
@@ -832,6 +835,152 @@ private Q_SLOTS:
         QVERIFY(tool.messages.shown.constFirst().text.startsWith(
             QStringLiteral("The battle file \"%1\" was opened as a day battle on \"Sekigahara\"")
                 .arg(QDir::toNativeSeparators(path))));
+    }
+
+    // Copied as a code, started over and pasted: the same battle file, portraits aside. The
+    // clipboard holds the code as text and the battle as a document of its own type.
+    void copyAndPaste() {
+        UiHarness tool;
+        tool.start();
+        compose(tool, QStringLiteral("Sekigahara - Flatlands"),
+                {picture(2), picture(17), picture(2), picture(25)}, {picture(8)}, true, 2, true);
+        const QByteArray first = generate(tool);
+        press(tool, QKeySequence(QKeySequence::Copy));
+        const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+        QCOMPARE(copied->text(), generation::battleCode(tool.battle));
+        QCOMPARE(copied->data(QStringLiteral("application/x-torivane-battle")),
+                 generation::saveBattleDocument(tool.battle));
+
+        tool.click("LabelReset");
+        tool.messages.shown.clear();
+        press(tool, QKeySequence(QKeySequence::Paste));
+        QVERIFY(tool.messages.shown.isEmpty());
+        QVERIFY(tool.visible("ListGood"));
+        QCOMPARE(tool.document.undoStack().undoText(), QStringLiteral("Paste Battle"));
+        QCOMPARE(withoutPortraits(generate(tool)), withoutPortraits(first));
+        // The button copies the same.
+        QGuiApplication::clipboard()->clear();
+        tool.click("LabelCopyCode");
+        QCOMPARE(QGuiApplication::clipboard()->text(), generation::battleCode(tool.battle));
+    }
+
+    void pasted_data() {
+        QTest::addColumn<QString>("what");
+        QTest::newRow("a chat line with a code") << "chat";
+        QTest::newRow("a link") << "link";
+        QTest::newRow("the text of a battle") << "document text";
+        QTest::newRow("a battle file copied in the file manager") << "file";
+    }
+
+    // Whatever holds a battle opens it, on the army screen, as one step.
+    void pasted() {
+        QFETCH(QString, what);
+        UiHarness tool;
+        const setup::Battle battle =
+            makeValue(QStringLiteral("Castle Siege"), 2.0f, false, {QStringLiteral("ImgRockets")},
+                      {QStringLiteral("ImgNinja"), QStringLiteral("ImgNinja")},
+                      QStringLiteral("hojo"), QStringLiteral("oda"));
+        auto* data = new QMimeData;
+        if (what == QLatin1String("chat"))
+            data->setText(QStringLiteral("[21:04] kenji: ") + generation::battleCode(battle) +
+                          QStringLiteral(" rematch?"));
+        else if (what == QLatin1String("link"))
+            data->setText(generation::battleLink(battle));
+        else if (what == QLatin1String("document text"))
+            data->setText(QString::fromUtf8(generation::saveBattleDocument(battle)));
+        else
+            data->setUrls({QUrl::fromLocalFile(writeSavedBattle(
+                tool, QStringLiteral("copied.torivane"), QStringLiteral("Castle Siege"), false))});
+        QGuiApplication::clipboard()->setMimeData(data);
+        tool.start();
+        press(tool, QKeySequence(QKeySequence::Paste));
+        QVERIFY2(tool.messages.shown.isEmpty(), qPrintable(tool.messages.shown.value(0).text));
+        QVERIFY(tool.visible("ListGood"));
+        if (what != QLatin1String("file"))
+            QCOMPARE(tool.battle, battle);
+        QCOMPARE(tool.document.undoStack().count(), 1);
+    }
+
+    // A damaged code, and a clipboard without a battle, are refused: the battle and the undo
+    // stack stay as they were.
+    void pasteRefused_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("error");
+        QString damaged = generation::battleCode(
+            makeValue(QStringLiteral("Sekigahara"), 1.0f, false, cataloguePictures(0, 5), {}));
+        damaged.chop(1);
+        QTest::newRow("a damaged code")
+            << damaged << "This battle code is damaged: a character is missing or mistyped.";
+        QTest::newRow("no battle")
+            << "see you at eight"
+            << "There is no battle on the clipboard: copy a battle code, a chat line with one, "
+               "or a Torivane battle or its file, and paste again.";
+    }
+
+    void pasteRefused() {
+        QFETCH(QString, text);
+        QFETCH(QString, error);
+        UiHarness tool;
+        tool.start();
+        compose(tool, QStringLiteral("Castle Siege"), {picture(4)}, {picture(5)});
+        const QStringList before = view(tool);
+        const int steps = tool.document.undoStack().count();
+        QGuiApplication::clipboard()->setText(text);
+        press(tool, QKeySequence(QKeySequence::Paste));
+        QCOMPARE(tool.messages.shown,
+                 (QList<Message>{{error, QStringLiteral("Oops"), MessageIcon::None}}));
+        QCOMPARE(view(tool), before);
+        QCOMPARE(tool.document.undoStack().count(), steps);
+    }
+
+    // torivane CODE, torivane torivane:CODE, and a code dropped as text.
+    void codeAtStartAndDropped() {
+        const setup::Battle battle =
+            makeValue(QStringLiteral("Sekigahara"), 0.5f, true, cataloguePictures(3, 20),
+                      cataloguePictures(1, 2), QStringLiteral("date"), QStringLiteral("amako"));
+        for (const QString& given :
+             {generation::battleCode(battle), generation::battleLink(battle)}) {
+            UiHarness tool;
+            tool.start({}, given);
+            QVERIFY(tool.messages.shown.isEmpty());
+            QCOMPARE(tool.battle, battle);
+            QVERIFY(tool.visible("ListGood"));
+        }
+        UiHarness tool;
+        tool.start();
+        QMimeData data;
+        data.setText(QStringLiteral("here: ") + generation::battleCode(battle));
+        const QPoint at(500, 300);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(tool.form(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(tool.form(), &drop);
+        QCOMPARE(tool.battle, battle);
+    }
+
+    // A random battle from the map screen, a random army on the army screen; undo takes each
+    // back.
+    void randomBattleAndArmy() {
+        UiHarness tool;
+        tool.start();
+        tool.click("LabelRandomBattle");
+        QVERIFY(tool.visible("ListGood"));
+        QCOMPARE(tool.entries("ListGood").size(), 19);
+        QCOMPARE(tool.entries("ListBad").size(), 19);
+        QVERIFY(brokenInvariant(tool).isEmpty());
+        const setup::Battle drawn = tool.battle;
+        tool.click("ImageEnemy");
+        tool.click("LabelRandomArmy");
+        QCOMPARE(tool.document.undoStack().undoText(), QStringLiteral("Random Army"));
+        QCOMPARE(tool.battle.player, drawn.player);
+        QCOMPARE(tool.entries("ListBad").size(), 19);
+        QVERIFY(brokenInvariant(tool).isEmpty());
+        press(tool, Undo);
+        QCOMPARE(tool.battle, drawn);
+        press(tool, Undo);
+        QVERIFY(tool.visible("ComboList"));
+        QCOMPARE(tool.battle, setup::Battle{});
     }
 };
 

@@ -405,9 +405,10 @@ private Q_SLOTS:
         QStringList expected;
         for (const setup::UnitType* unit : ui::unitPicturesInScreenOrder())
             expected << setup::toQString(unit->Picture);
-        expected << QStringList{"ImageYou",   "ImageEnemy",      "ListGood",   "LabelUnitsize",
-                                "LabelGens",  "LabelSaveBattle", "LabelReset", "LabelFac",
-                                "LabelAbout", "LabelDayNight",   "LabelNext"};
+        expected << QStringList{
+            "ImageYou",        "ImageEnemy",    "ListGood", "LabelUnitsize",   "LabelGens",
+            "LabelSaveBattle", "LabelReset",    "LabelFac", "LabelRandomArmy", "LabelAbout",
+            "LabelDayNight",   "LabelCopyCode", "LabelNext"};
         QCOMPARE(chain, expected);
 
         // Assistive technology meets each of them as a button with its readable name.

@@ -21,20 +21,22 @@ namespace {
 
 // The controls that come and go with the screens; everything else always shows.
 const QStringList ScreenControls{
-    "ComboList",  "LabelSelectText", "LabelContinue", "LabelTip3", "LabelTip2",      "LabelFac",
-    "LabelNext",  "LabelDayNight",   "LabelUnitsize", "LabelGens", "LabelReset",     "LabelYF",
-    "LabelEF",    "ComboFaction1",   "ComboFaction2", "LabelWho",  "LabelYou",       "ImageYou",
-    "LabelEnemy", "ImageEnemy",      "ListGood",      "ListBad",   "LabelLastBattle"};
+    "ComboList",    "LabelSelectText", "LabelContinue",   "LabelTip3",         "LabelTip2",
+    "LabelFac",     "LabelNext",       "LabelDayNight",   "LabelUnitsize",     "LabelGens",
+    "LabelReset",   "LabelYF",         "LabelEF",         "ComboFaction1",     "ComboFaction2",
+    "LabelWho",     "LabelYou",        "ImageYou",        "LabelEnemy",        "ImageEnemy",
+    "ListGood",     "ListBad",         "LabelLastBattle", "LabelRandomBattle", "LabelRandomArmy",
+    "LabelCopyCode"};
 
-const QStringList MapScreen{"ComboList", "LabelSelectText", "LabelContinue",
-                            "LabelTip3", "LabelTip2",       "LabelLastBattle"};
-const QStringList ArmyScreenCommon{"LabelFac",  "LabelNext",  "LabelDayNight", "LabelUnitsize",
-                                   "LabelGens", "LabelReset", "LabelYF",       "LabelEF",
-                                   "LabelWho",  "LabelYou",   "ImageYou",      "LabelEnemy",
-                                   "ImageEnemy"};
-const QStringList FactionScreen{"LabelFac",      "LabelNext",    "LabelDayNight", "LabelUnitsize",
-                                "LabelGens",     "LabelReset",   "LabelYF",       "LabelEF",
-                                "ComboFaction1", "ComboFaction2"};
+const QStringList MapScreen{"ComboList", "LabelSelectText", "LabelContinue",    "LabelTip3",
+                            "LabelTip2", "LabelLastBattle", "LabelRandomBattle"};
+const QStringList ArmyScreenCommon{
+    "LabelFac",   "LabelNext",  "LabelDayNight", "LabelUnitsize",   "LabelGens",
+    "LabelReset", "LabelYF",    "LabelEF",       "LabelWho",        "LabelYou",
+    "ImageYou",   "LabelEnemy", "ImageEnemy",    "LabelRandomArmy", "LabelCopyCode"};
+const QStringList FactionScreen{"LabelFac",      "LabelNext",     "LabelDayNight", "LabelUnitsize",
+                                "LabelGens",     "LabelReset",    "LabelYF",       "LabelEF",
+                                "ComboFaction1", "ComboFaction2", "LabelCopyCode"};
 
 QStringList visibleScreenControls(const UiHarness& tool) {
     QStringList shown;
@@ -125,7 +127,7 @@ private Q_SLOTS:
                          QRect(twipsToPixels(row.left), twipsToPixels(row.top),
                                twipsToPixels(row.width), twipsToPixels(row.height)));
         }
-        QCOMPARE(names.size(), 35u);
+        QCOMPARE(names.size(), 38u);
         for (const setup::UnitType& unit : setup::UnitCatalogue) {
             auto* picture =
                 tool.form()->findChild<ui::PictureButton*>(setup::toQString(unit.Picture));

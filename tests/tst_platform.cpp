@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 using torivane::platform::parseCommandLine;
 using torivane::platform::StartRequest;
@@ -82,14 +83,35 @@ private Q_SLOTS:
         QTest::newRow("two battle files")
             << QStringList{tool, battle(), battle()} << Action::Refuse << QString() << QString()
             << QStringLiteral("only one battle file");
+        QTest::newRow("a battle file as a link, as desktops hand it over")
+            << QStringList{tool, QUrl::fromLocalFile(battle()).toString()} << Action::Run
+            << QString() << battle() << QString();
         QTest::newRow("help") << QStringList{tool, QStringLiteral("--help")} << Action::ShowHelp
                               << QString() << QString() << QStringLiteral("--data-folder <DIR>");
         QTest::newRow("help names the battle file")
             << QStringList{tool, QStringLiteral("--help")} << Action::ShowHelp << QString()
-            << QString() << QStringLiteral("[options] [FILE]");
+            << QString() << QStringLiteral("[options] [FILE|CODE]");
         QTest::newRow("version") << QStringList{tool, QStringLiteral("--version")}
                                  << Action::ShowVersion << QString() << QString()
                                  << QStringLiteral("Torivane " TORIVANE_VERSION);
+    }
+
+    // A battle code or link goes to the window as it is: it is read there, as a file is.
+    void battleCodes_data() {
+        QTest::addColumn<QString>("argument");
+        QTest::newRow("a code") << "TRV1-P4TM858S8DPXZ3W";
+        QTest::newRow("a code in small letters") << "trv1-p4tm858s8dpxz3w";
+        QTest::newRow("a link") << "torivane:TRV1-P4TM858S8DPXZ3W";
+        QTest::newRow("a link with slashes") << "torivane://TRV1-P4TM858S8DPXZ3W";
+        QTest::newRow("a damaged link") << "torivane:nothing";
+    }
+
+    void battleCodes() {
+        QFETCH(QString, argument);
+        const StartRequest request = parseCommandLine({QStringLiteral("torivane"), argument});
+        QCOMPARE(request.action, Action::Run);
+        QCOMPARE(request.battleCode, argument);
+        QVERIFY(request.battleFile.isEmpty());
     }
 
     void parse() {

@@ -5,11 +5,15 @@
 #include "Widgets.h"
 
 #include "ArtCatalogue.h"
+#include "BattleCode.h"
 #include "BattleFiles.h"
 #include "FileSystem.h"
+#include "RandomBattle.h"
 #include "SavedBattle.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDragEnterEvent>
@@ -68,6 +72,35 @@ std::optional<QString> droppedBattle(const QMimeData& data) {
     if (!generation::BattleFiles::isSavedBattle(path))
         return std::nullopt;
     return path;
+}
+
+// What a clipboard or a drop holds of a battle, each kind of data read no further than the
+// largest battle.
+generation::Pasted pastedFrom(const QMimeData& data) {
+    generation::Pasted pasted;
+    const auto fits = [&](const QString& format) {
+        const bool small = data.data(format).size() <= generation::BattleFileSizeLimit;
+        pasted.tooLarge = pasted.tooLarge || !small;
+        return small;
+    };
+    if (data.hasFormat(generation::SavedBattleMimeType) && fits(generation::SavedBattleMimeType))
+        pasted.battleDocument = data.data(generation::SavedBattleMimeType);
+    for (const QUrl& url : data.urls()) {
+        if (url.isLocalFile())
+            pasted.localFiles << url.toLocalFile();
+    }
+    if (data.hasText() && fits(QStringLiteral("text/plain")))
+        pasted.text = data.text();
+    return pasted;
+}
+
+// True when dropped text (not files) holds what begins like a battle code.
+bool holdsBattleCode(const QMimeData& data) {
+    if (!data.hasText() || data.hasUrls())
+        return false;
+    const QString text = data.text();
+    return text.size() <= generation::BattleFileSizeLimit &&
+           generation::findBattleCode(text).found;
 }
 
 template <std::size_t N, typename Row>
@@ -176,7 +209,11 @@ void FormMain::createActions() {
     m_save->setShortcuts(QKeySequence::Save);
     m_open = new QAction(QStringLiteral("Open Battle\u2026"), this);
     m_open->setShortcuts(QKeySequence::Open);
-    for (QAction* action : {m_undo, m_redo, m_save, m_open}) {
+    m_copy = new QAction(QStringLiteral("Copy Battle Code"), this);
+    m_copy->setShortcuts(QKeySequence::Copy);
+    m_paste = new QAction(QStringLiteral("Paste Battle"), this);
+    m_paste->setShortcuts(QKeySequence::Paste);
+    for (QAction* action : {m_undo, m_redo, m_save, m_open, m_copy, m_paste}) {
         // Wherever the focus is in the window.
         action->setShortcutContext(Qt::WindowShortcut);
         addAction(action);
@@ -188,6 +225,8 @@ void FormMain::createActions() {
     }
     connect(m_save, &QAction::triggered, this, &FormMain::saveClicked);
     connect(m_open, &QAction::triggered, this, &FormMain::openClicked);
+    connect(m_copy, &QAction::triggered, this, &FormMain::copyBattle);
+    connect(m_paste, &QAction::triggered, this, &FormMain::pasteBattle);
 }
 
 void FormMain::connectHandlers() {
@@ -218,6 +257,9 @@ void FormMain::connectHandlers() {
     connect(c.LabelOpenBattle, &Button::clicked, this, &FormMain::openClicked);
     connect(c.LabelSaveBattle, &Button::clicked, this, &FormMain::saveClicked);
     connect(c.LabelDataFolder, &Button::clicked, this, &FormMain::dataFolderClicked);
+    connect(c.LabelRandomBattle, &Button::clicked, this, &FormMain::randomBattleClicked);
+    connect(c.LabelRandomArmy, &Button::clicked, this, &FormMain::randomArmyClicked);
+    connect(c.LabelCopyCode, &Button::clicked, this, &FormMain::copyBattle);
     for (const Side side : {Side::Player, Side::Enemy}) {
         ArmyList* list = listOf(side);
         connect(list, &ArmyList::removeRequested, this, [this, side](const QList<int>& rows) {
@@ -440,16 +482,20 @@ bool FormMain::maySaveChanges() {
 }
 
 void FormMain::dragEnterEvent(QDragEnterEvent* event) {
-    if (droppedBattle(*event->mimeData()))
+    const QMimeData& dragged = *event->mimeData();
+    if (droppedBattle(dragged) || holdsBattleCode(dragged))
         event->acceptProposedAction();
 }
 
 void FormMain::dropEvent(QDropEvent* event) {
-    const std::optional<QString> path = droppedBattle(*event->mimeData());
-    if (!path)
-        return;
-    event->acceptProposedAction();
-    openBattleFile(*path);
+    const QMimeData& dropped = *event->mimeData();
+    if (const std::optional<QString> path = droppedBattle(dropped)) {
+        event->acceptProposedAction();
+        openBattleFile(*path);
+    } else if (holdsBattleCode(dropped)) {
+        event->acceptProposedAction();
+        showPasted(pastedFrom(dropped));
+    }
 }
 
 void FormMain::tell(const Message& message) {
@@ -530,6 +576,50 @@ void FormMain::showOpened(const generation::ReadBattle& read, const QString& nam
 
 void FormMain::lastBattleClicked() {
     showOpened(m_files.openLastBattle(), LastBattleName);
+}
+
+void FormMain::openBattleCode(const QString& code) {
+    const generation::ReadCode read = generation::readBattleCode(code);
+    if (!read.battle) {
+        tell(oops(read.error));
+        return;
+    }
+    m_model.putBattle(*read.battle, QStringLiteral("Open Battle Code"));
+}
+
+void FormMain::copyBattle() {
+    auto* copied = new QMimeData;
+    copied->setText(generation::battleCode(m_model.battle()));
+    copied->setData(generation::SavedBattleMimeType,
+                    generation::saveBattleDocument(m_model.battle()));
+    QGuiApplication::clipboard()->setMimeData(copied);
+}
+
+void FormMain::pasteBattle() {
+    const QMimeData* held = QGuiApplication::clipboard()->mimeData();
+    showPasted(held ? pastedFrom(*held) : generation::Pasted{});
+}
+
+void FormMain::showPasted(const generation::Pasted& pasted) {
+    const generation::ReadBattle read = m_files.paste(pasted);
+    if (!read.battle) {
+        tell(oops(read.error));
+        return;
+    }
+    m_model.putBattle(*read.battle, QStringLiteral("Paste Battle"));
+    if (!read.notice.isEmpty())
+        tell({read.notice, QStringLiteral("Battle Opened"), MessageIcon::Information});
+}
+
+void FormMain::randomBattleClicked() {
+    m_model.putBattle(generation::randomBattle(m_model.battle(), m_services.random),
+                      QStringLiteral("Random Battle"));
+}
+
+void FormMain::randomArmyClicked() {
+    const Side side = m_model.targetedSide();
+    m_model.replaceArmy(side, generation::randomArmy(m_model.battle(), side, m_services.random),
+                        QStringLiteral("Random Army"));
 }
 
 void FormMain::openBattleFile(const QString& path) {

@@ -58,6 +58,9 @@ public:
     // Opens a battle file: one of the tool's own battles, or a battle file that it wrote. A file
     // that cannot be read is refused with a message, and the battle stays as it was.
     void openBattleFile(const QString& path);
+    // Opens a battle code or link, as given on the command line; a code that cannot be read is
+    // refused with a message, and the battle stays as it was.
+    void openBattleCode(const QString& code);
 
     // Before the battle's changes would be lost: when there are any, asks whether to save them
     // (Save goes through "Save Battle…"). True when the window may go: nothing to keep, the
@@ -122,6 +125,13 @@ private:
     bool saveClicked();
     void resetClicked();
     void dataFolderClicked();
+    void randomBattleClicked();
+    void randomArmyClicked();
+    // The battle onto the clipboard: its code as text, and its document as a battle's own data.
+    void copyBattle();
+    // The battle that the clipboard holds, as one step.
+    void pasteBattle();
+    void showPasted(const generation::Pasted& pasted);
     void removeCustomMap();
     void showOpened(const generation::ReadBattle& read, const QString& name);
     void tell(const platform::Message& message);
@@ -147,6 +157,8 @@ private:
     QAction* m_redo = nullptr;
     QAction* m_save = nullptr;
     QAction* m_open = nullptr;
+    QAction* m_copy = nullptr;
+    QAction* m_paste = nullptr;
 };
 
 } // namespace torivane::ui

@@ -121,6 +121,15 @@ constexpr ControlRow Inventory[] = {
     {ControlId::LabelDataFolder, "LabelDataFolder", Kind::Button, Look::Button, Large,
      "Data Folder\u2026", 120, 7200, 2415, 495, true, false,
      "Choose the game's data folder, where Torivane installs the battle"},
+    {ControlId::LabelRandomBattle, "LabelRandomBattle", Kind::Button, Look::Button, Small,
+     "Random Battle", 6120, 7440, 2295, 375, true, false,
+     "Compose a whole battle at random: a map, two clans and two armies of even strength"},
+    {ControlId::LabelRandomArmy, "LabelRandomArmy", Kind::Button, Look::Button, Large,
+     "Random Army", 9240, 7200, 2895, 495, false, false,
+     "Fill the selected army at random, as strong as the other army"},
+    {ControlId::LabelCopyCode, "LabelCopyCode", Kind::Button, Look::Button, Large,
+     "Copy Battle Code", 9240, 8280, 2895, 495, false, false,
+     "Copy the battle as a line of text to paste into a chat (Ctrl+C); Ctrl+V pastes one"},
 };
 
 // The yari ronin's portrait is wider; its control starts wider too and is narrowed at load.
@@ -362,6 +371,9 @@ Controls createControls(QWidget& form, Artwork& artwork) {
     controls.LabelOpenBattle = typed<Button>(controls, Id::LabelOpenBattle);
     controls.LabelSaveBattle = typed<Button>(controls, Id::LabelSaveBattle);
     controls.LabelDataFolder = typed<Button>(controls, Id::LabelDataFolder);
+    controls.LabelRandomBattle = typed<Button>(controls, Id::LabelRandomBattle);
+    controls.LabelRandomArmy = typed<Button>(controls, Id::LabelRandomArmy);
+    controls.LabelCopyCode = typed<Button>(controls, Id::LabelCopyCode);
     controls.LabelFac = typed<Button>(controls, Id::LabelFac);
     controls.LabelNext = typed<Button>(controls, Id::LabelNext);
     controls.LabelDayNight = typed<Button>(controls, Id::LabelDayNight);

@@ -74,6 +74,9 @@ enum class ControlId {
     LabelMap,
     LabelStrength,
     LabelDataFolder,
+    LabelRandomBattle,
+    LabelRandomArmy,
+    LabelCopyCode,
     Count
 };
 inline constexpr std::size_t ControlCount = static_cast<std::size_t>(ControlId::Count);
@@ -123,6 +126,9 @@ struct Controls {
     Button* LabelOpenBattle = nullptr;
     Button* LabelSaveBattle = nullptr;
     Button* LabelDataFolder = nullptr;
+    Button* LabelRandomBattle = nullptr;
+    Button* LabelRandomArmy = nullptr;
+    Button* LabelCopyCode = nullptr;
     Button* LabelFac = nullptr;
     Button* LabelNext = nullptr;
     Button* LabelDayNight = nullptr;

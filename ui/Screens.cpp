@@ -26,11 +26,12 @@ using Id = ControlId;
 
 // Which controls each screen shows. LabelAbout, LabelTip, the unit pictures and the lines
 // show on every screen and are not listed.
-constexpr std::array<ScreenRow, 28> ScreenTable{{
+constexpr std::array<ScreenRow, 31> ScreenTable{{
     {Id::ComboList, Shown, Hidden, Hidden},
     {Id::LabelDataFolder, Shown, Hidden, Hidden},
     {Id::LabelLastBattle, Shown, Hidden, Hidden},
     {Id::LabelOpenBattle, Shown, Hidden, Hidden},
+    {Id::LabelRandomBattle, Shown, Hidden, Hidden},
     {Id::LabelSelectText, Shown, Hidden, Hidden},
     {Id::LabelContinue, Shown, Hidden, Hidden},
     {Id::LabelTip3, Shown, Hidden, Hidden},
@@ -42,6 +43,8 @@ constexpr std::array<ScreenRow, 28> ScreenTable{{
     {Id::LabelGens, Hidden, Shown, Shown},
     {Id::LabelReset, Hidden, Shown, Shown},
     {Id::LabelSaveBattle, Hidden, Shown, Shown},
+    {Id::LabelCopyCode, Hidden, Shown, Shown},
+    {Id::LabelRandomArmy, Hidden, Shown, Hidden},
     {Id::LabelMap, Hidden, Shown, Shown},
     {Id::LabelYF, Hidden, Shown, Shown},
     {Id::LabelEF, Hidden, Shown, Shown},

@@ -27,7 +27,7 @@ FormMain* WindowHost::createWindow() {
     return window;
 }
 
-void WindowHost::start(const QString& battleFile) {
+void WindowHost::start(const QString& battleFile, const QString& battleCode) {
     useSansSerifDefaultFont();
     // The pictures of the first screen are scaled for a screen between 100 % and 200 % while
     // the window is made.
@@ -40,6 +40,8 @@ void WindowHost::start(const QString& battleFile) {
     m_window = createWindow();
     if (!battleFile.isEmpty())
         m_window->openBattleFile(battleFile);
+    if (!battleCode.isEmpty())
+        m_window->openBattleCode(battleCode);
 }
 
 void WindowHost::reset() {

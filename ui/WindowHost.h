@@ -18,8 +18,9 @@ public:
     WindowHost(BattleModel& model, const WindowServices& services);
     ~WindowHost() override;
 
-    // Creates, places, shows and loads the window; then opens the battle file, if one is named.
-    void start(const QString& battleFile = {});
+    // Creates, places, shows and loads the window; then opens the battle file or the battle
+    // code, if one is named.
+    void start(const QString& battleFile = {}, const QString& battleCode = {});
     FormMain* window() const { return m_window; }
 
     // The desktop session ends (the player logs out or shuts down). Where the session lets the

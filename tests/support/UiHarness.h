@@ -61,15 +61,16 @@ class UiHarness {
 public:
     UiHarness() { QDir(dataFolder()).mkpath(QStringLiteral("Torivane/BattleXMLs")); }
 
-    // Creates and shows the window, as the tool does at start, and opens the battle file.
-    void start(const QString& battleFile = {}) {
+    // Creates and shows the window, as the tool does at start, and opens the battle file or the
+    // battle code.
+    void start(const QString& battleFile = {}, const QString& battleCode = {}) {
         ui::WindowServices services{messages, fileManager, login, random, dialogs, files};
         services.chooseDataFolder = [this](const QString& current) {
             foldersAsked << current;
             return folderAnswer;
         };
         host = std::make_unique<ui::WindowHost>(document, services);
-        host->start(battleFile);
+        host->start(battleFile, battleCode);
         QVERIFY(QTest::qWaitForWindowExposed(form()));
     }
 
