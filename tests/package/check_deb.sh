@@ -58,11 +58,12 @@ for size in 16 24 32 48 64 128 256 512; do
     [ "$dimensions" = "${size}x${size}" ] || fail "$png is $dimensions pixels"
 done
 
-# The desktop entry opens the battle files that the MIME definition names.
+# The desktop entry opens the battle files that the MIME definition names, and torivane: links.
 desktop="$root/usr/share/applications/$id.desktop"
-grep -qx 'Exec=torivane %f' "$desktop" || fail "Exec is not 'torivane %f'"
+grep -qx 'Exec=torivane %u' "$desktop" || fail "Exec is not 'torivane %u'"
 grep -qx "Icon=$id" "$desktop" || fail "Icon is not $id"
-grep -qx 'MimeType=application/x-torivane-battle;' "$desktop" || fail "MimeType is wrong"
+grep -qx 'MimeType=application/x-torivane-battle;x-scheme-handler/torivane;' "$desktop" ||
+    fail "MimeType is wrong: it must name the battle files and the torivane: links"
 mime="$root/mime"
 mkdir -p "$mime/packages"
 cp "$root/usr/share/mime/packages/$id.xml" "$mime/packages/"
