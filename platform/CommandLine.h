@@ -24,8 +24,8 @@ struct StartRequest {
 //   --help, --version, --data-folder DIR, and at most one FILE, a battle file to open (also as
 //   a "file:" link, as desktops hand them over), or a battle code or "torivane:" link.
 // A DIR that is not an existing folder, or a FILE that is not an existing file, is refused
-// with a message that names it and says why; a code is read when the window opens. Needs no application object, so that a terminal
-// without a display can still ask for help.
+// with a message that names it and says why; a code is read when the window opens. Needs no
+// application object, so that a terminal without a display can still ask for help.
 StartRequest parseCommandLine(const QStringList& arguments);
 
 } // namespace torivane::platform

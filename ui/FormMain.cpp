@@ -13,12 +13,12 @@
 
 #include <QAction>
 #include <QClipboard>
-#include <QGuiApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMimeData>
 #include <QPainter>
@@ -99,8 +99,7 @@ bool holdsBattleCode(const QMimeData& data) {
     if (!data.hasText() || data.hasUrls())
         return false;
     const QString text = data.text();
-    return text.size() <= generation::BattleFileSizeLimit &&
-           generation::findBattleCode(text).found;
+    return text.size() <= generation::BattleFileSizeLimit && generation::findBattleCode(text).found;
 }
 
 template <std::size_t N, typename Row>
