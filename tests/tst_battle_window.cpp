@@ -852,6 +852,8 @@ private Q_SLOTS:
                  generation::saveBattleDocument(tool.battle));
 
         tool.click("LabelReset");
+        // The new window has the keyboard.
+        QVERIFY(QTest::qWaitForWindowActive(tool.form()));
         tool.messages.shown.clear();
         press(tool, QKeySequence(QKeySequence::Paste));
         QVERIFY(tool.messages.shown.isEmpty());
