@@ -860,9 +860,13 @@ private Q_SLOTS:
         QVERIFY(tool.visible("ListGood"));
         QCOMPARE(tool.document.undoStack().undoText(), QStringLiteral("Paste Battle"));
         QCOMPARE(withoutPortraits(generate(tool)), withoutPortraits(first));
-        // The button copies the same.
+        // The button copies the same, and so does Ctrl+C in the army list.
         QGuiApplication::clipboard()->clear();
         tool.click("LabelCopyCode");
+        QCOMPARE(QGuiApplication::clipboard()->text(), generation::battleCode(tool.battle));
+        QGuiApplication::clipboard()->clear();
+        tool.widget("ListGood")->setFocus();
+        press(tool, QKeySequence(QKeySequence::Copy));
         QCOMPARE(QGuiApplication::clipboard()->text(), generation::battleCode(tool.battle));
     }
 
