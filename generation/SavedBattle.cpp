@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QJsonValue>
+#include <QStringList>
 
 #include <algorithm>
 #include <array>
@@ -347,6 +348,20 @@ ReadBattle SavedReading::read(QByteArray document, QByteArray& sha256) {
 }
 
 } // namespace
+
+QString proposedName(const setup::Battle& battle) {
+    QStringList clans;
+    for (const setup::Army* army : {&battle.player, &battle.enemy}) {
+        if (army->faction)
+            clans << setup::toQString(army->faction->ReadableName);
+    }
+    QStringList parts;
+    if (!clans.isEmpty())
+        parts << clans.join(QStringLiteral(" vs "));
+    if (battle.map)
+        parts << setup::toQString(battle.map->Caption);
+    return parts.isEmpty() ? QStringLiteral("Battle") : parts.join(QStringLiteral(" - "));
+}
 
 QByteArray battleFileChecksum(const QByteArray& battleFileBytes) {
     return QCryptographicHash::hash(battleFileBytes, QCryptographicHash::Sha256).toHex();

@@ -18,6 +18,10 @@ inline const QString SavedBattleFormat = QStringLiteral("torivane-battle");
 // would misread raises it; optional fields that older readers may ignore do not.
 inline constexpr int SavedBattleVersion = 1;
 
+// A file name made of the battle, without suffix, for the Save dialog to propose: the clans and
+// the map, as "Shimazu vs Tokugawa - Castle Siege"; what is not chosen yet is left out.
+QString proposedName(const setup::Battle& battle);
+
 // The SHA-256 of a battle file as 64 lower-case hexadecimal digits, as a saved battle
 // records it.
 QByteArray battleFileChecksum(const QByteArray& battleFileBytes);

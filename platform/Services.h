@@ -44,6 +44,7 @@ struct FileQuestion {
     QString folder;        // where the dialog opens
     QStringList filters;   // e.g. "Torivane battles (*.torivane)"
     QString defaultSuffix; // added to a name typed without one, when saving
+    QString name = {};     // the name proposed for the file, when saving
 
     friend bool operator==(const FileQuestion&, const FileQuestion&) = default;
 };

@@ -33,6 +33,13 @@ float nextUnitSizeScale(float scale) {
     return std::next(it) == UnitSizeScales.end() ? UnitSizeScales.front() : *std::next(it);
 }
 
+float previousUnitSizeScale(float scale) {
+    const auto it = std::find(UnitSizeScales.begin(), UnitSizeScales.end(), scale);
+    if (it == UnitSizeScales.end())
+        return scale;
+    return it == UnitSizeScales.begin() ? UnitSizeScales.back() : *std::prev(it);
+}
+
 int unitSizePercent(float scale) {
     return static_cast<int>(std::lround(scale * 100.0f));
 }

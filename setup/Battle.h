@@ -53,6 +53,8 @@ bool withinLimits(const Battle& battle);
 inline constexpr std::array<float, 7> UnitSizeScales{0.25f, 0.5f, 0.75f, 1.0f, 1.5f, 2.0f, 3.0f};
 // The unit size after the one given; a scale that is not a unit size stays as it is.
 float nextUnitSizeScale(float scale);
+// The unit size before the one given (from the first, the last).
+float previousUnitSizeScale(float scale);
 // The unit size in percent, as the window and saved battles give it.
 int unitSizePercent(float scale);
 

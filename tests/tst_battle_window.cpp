@@ -296,11 +296,15 @@ private Q_SLOTS:
         tool.dialogs.answers << typed;
         press(tool, QKeySequence(Qt::CTRL | Qt::Key_S));
         QCOMPARE(tool.dialogs.asked.size(), 1);
+        // The name proposed is made of the battle.
         QCOMPARE(tool.dialogs.asked.constFirst(),
                  (platform::FileQuestion{QStringLiteral("Save Battle"),
                                          battlesFolder(tool),
                                          {QStringLiteral("Torivane battles (*.torivane)")},
-                                         QStringLiteral("torivane")}));
+                                         QStringLiteral("torivane"),
+                                         QStringLiteral("Shimazu vs Date - ") + map +
+                                             QStringLiteral(".torivane")}));
+        QCOMPARE(tool.caption("LabelStrength"), QStringLiteral("Saved as my battle"));
         QVERIFY(QFileInfo(battlesFolder(tool)).isDir());
         const QString saved = typed + QStringLiteral(".torivane");
         QVERIFY(QFile::exists(saved));
@@ -636,9 +640,9 @@ private Q_SLOTS:
             } while (at != first && names.size() < 80);
             return names;
         };
-        QCOMPARE(chain(),
-                 (QStringList{"ComboList", "LabelContinue", "LabelLastBattle", "LabelOpenBattle",
-                              "LabelDataFolder", "LabelRandomBattle", "LabelAbout"}));
+        // "Last Battle" is off while there is none.
+        QCOMPARE(chain(), (QStringList{"ComboList", "LabelContinue", "LabelOpenBattle",
+                                       "LabelDataFolder", "LabelRandomBattle", "LabelAbout"}));
         tool.click("LabelAbout");
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("ComboList"));
 
@@ -987,6 +991,73 @@ private Q_SLOTS:
         press(tool, Undo);
         QVERIFY(tool.visible("ComboList"));
         QCOMPARE(tool.battle, setup::Battle{});
+    }
+
+    // Open Battle… (Ctrl+O) works on every screen.
+    void openOnEveryScreen() {
+        UiHarness tool;
+        const QString castle = writeSavedBattle(tool, QStringLiteral("castle.torivane"),
+                                                QStringLiteral("Castle Siege"), false);
+        const QString sekigahara = writeSavedBattle(tool, QStringLiteral("field.torivane"),
+                                                    QStringLiteral("Sekigahara"), true);
+        tool.start();
+        const auto open = [&tool](const QString& path, const char* map) {
+            tool.dialogs.answers << path;
+            const int steps = tool.document.undoStack().count();
+            press(tool, QKeySequence(QKeySequence::Open));
+            QCOMPARE(tool.battle.map, setup::findMap(QString::fromLatin1(map)));
+            QVERIFY(tool.visible("ListGood"));
+            QCOMPARE(tool.document.undoStack().count(), steps + 1);
+        };
+        open(castle, "Castle Siege");   // from the map screen
+        open(sekigahara, "Sekigahara"); // from the army screen
+        tool.click("LabelFac");
+        open(castle, "Castle Siege"); // from the faction screen
+        QCOMPARE(tool.dialogs.asked.size(), 3);
+    }
+
+    // Unit Size steps on with a click or Plus, back with a right-click, Shift+click or Minus.
+    void unitSizeStepsBack() {
+        UiHarness tool;
+        tool.start();
+        tool.enterArmyScreen();
+        auto* size = tool.widget<QAbstractButton>("LabelUnitsize");
+        const QStringList back{"75%", "50%", "25%", "300%", "200%", "150%", "100%"};
+        for (int i = 0; i < 7; ++i) {
+            if (i % 3 == 0)
+                QTest::mouseClick(size, Qt::RightButton);
+            else if (i % 3 == 1)
+                QTest::mouseClick(size, Qt::LeftButton, Qt::ShiftModifier);
+            else
+                QTest::keyClick(size, Qt::Key_Minus);
+            QCOMPARE(tool.caption("LabelUnitsize"), QStringLiteral("Unit Size: ") + back.at(i));
+        }
+        QTest::keyClick(size, Qt::Key_Plus);
+        QCOMPARE(tool.caption("LabelUnitsize"), QStringLiteral("Unit Size: 150%"));
+        QCOMPARE(tool.document.undoStack().undoText(), QStringLiteral("Unit Size: 150%"));
+    }
+
+    // A unit picked on the faction screen is shown where it went: the army screen, its entry in
+    // view. The hint is shown only while a click adds a unit.
+    void unitsGoWhereTheyAreSeen() {
+        UiHarness tool;
+        tool.start();
+        QVERIFY(tool.caption("LabelTip").isEmpty());
+        tool.enterArmyScreen();
+        tool.clickTimes("ImgNinja", 18);
+        QCOMPARE(tool.caption("LabelTip"),
+                 QStringLiteral("Click on a Unit to add that unit to the selected army."));
+        tool.click("LabelFac");
+        tool.click("ImgArty");
+        QVERIFY(tool.visible("ListGood"));
+        auto* list = tool.widget<ui::ArmyList>("ListGood");
+        const QRect last = list->visualRect(list->model()->index(18, 0));
+        QVERIFY(list->viewport()->rect().contains(last));
+        QCOMPARE(tool.entries("ListGood").constLast(), QStringLiteral("Art_European_Cannons"));
+        // Full: the hint would not hold.
+        QVERIFY(tool.caption("LabelTip").isEmpty());
+        tool.click("ImageEnemy");
+        QVERIFY(!tool.caption("LabelTip").isEmpty());
     }
 };
 

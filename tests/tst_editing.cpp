@@ -43,6 +43,7 @@ void select(ui::ArmyList* box, const QList<int>& rows) {
 // Opens the list's context menu at an entry and picks one of its commands by clicking it.
 QStringList pickFromContextMenu(ui::ArmyList* box, int row, const QString& command) {
     QStringList offered;
+    const QPoint at = entryCentre(box, row);
     QTimer::singleShot(0, box, [&] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (!menu)
@@ -56,7 +57,6 @@ QStringList pickFromContextMenu(ui::ArmyList* box, int row, const QString& comma
         if (menu->isVisible())
             menu->close();
     });
-    const QPoint at = entryCentre(box, row);
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, box->viewport()->mapToGlobal(at));
     QApplication::sendEvent(box->viewport(), &event);
     return offered;
@@ -145,6 +145,10 @@ private Q_SLOTS:
         if (remaining.isEmpty())
             return; // an empty army is not generated
 
+        QStringList expectedKeys;
+        for (const QString& name : remaining)
+            expectedKeys << setup::toQString(setup::findUnitByPicture(name.toStdString())->UnitKey);
+        QCOMPARE(tool.entries(enemy ? "ListBad" : "ListGood"), expectedKeys);
         const QByteArray edited = generate(tool);
         UiHarness fresh;
         fresh.start();
@@ -222,7 +226,6 @@ private Q_SLOTS:
     void lastBattleThatCannotBeRead_data() {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QString>("complaint");
-        QTest::newRow("missing") << QByteArray() << "There is no last battle yet";
         QTest::newRow("not well-formed")
             << QByteArray("<?xml version=\"1.0\"?>\r\n<battle>\r\n\t<alliance id=\"0\">\r\n"
                           "</battle>\r\n")
@@ -232,6 +235,22 @@ private Q_SLOTS:
         QTest::newRow("over a megabyte")
             << QByteArray("<battle>") + QByteArray(1024 * 1024, ' ') + QByteArray("</battle>")
             << "\": the file is larger than 1 MB";
+    }
+
+    // Without a battle file of a last generation, "Last Battle" is off and says why.
+    void noLastBattle() {
+        UiHarness tool;
+        tool.start();
+        auto* last = tool.widget<QAbstractButton>("LabelLastBattle");
+        QVERIFY(!last->isEnabled());
+        QVERIFY(last->toolTip().startsWith(QStringLiteral("There is no last battle yet")));
+        tool.click("LabelLastBattle");
+        QVERIFY(tool.messages.shown.isEmpty());
+        // It comes on with the first generation.
+        compose(tool, QStringLiteral("Sekigahara"), {picture(0)}, {picture(1)});
+        QVERIFY(generate(tool).startsWith("<?xml"));
+        QVERIFY(last->isEnabled());
+        QCOMPARE(last->toolTip(), QStringLiteral("Open the battle of the last generation"));
     }
 
     // A file that cannot be read, or names what this tool does not know, is reported, and the

@@ -272,9 +272,10 @@ void BattleModel::toggleNight() {
     push(dayNightCaption(next.battle), std::move(next), Scope::Options);
 }
 
-void BattleModel::stepUnitSize() {
+void BattleModel::stepUnitSize(bool back) {
     State next = m_state;
-    next.battle.unitSizeScale = setup::nextUnitSizeScale(next.battle.unitSizeScale);
+    next.battle.unitSizeScale = back ? setup::previousUnitSizeScale(next.battle.unitSizeScale)
+                                     : setup::nextUnitSizeScale(next.battle.unitSizeScale);
     push(unitSizeCaption(next.battle), std::move(next), Scope::Options);
 }
 

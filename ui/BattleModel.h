@@ -66,7 +66,8 @@ public:
     // Null chooses no faction.
     void chooseFaction(setup::Side side, const setup::FactionType* faction);
     void toggleNight();
-    void stepUnitSize();
+    // The next unit size, or with `back` the one before.
+    void stepUnitSize(bool back = false);
     // Removes the generals or brings them back; bringing them back drops the 20th unit of each
     // army that has one, which armyTrimmed() announces.
     void toggleGenerals();

@@ -26,6 +26,7 @@
 #include <QUndoStack>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <utility>
 
@@ -45,6 +46,8 @@ const QColor PaperColour(225, 191, 145);
 const QString SavedBattleFilter = QStringLiteral("Torivane battles (*.torivane)");
 const QString BattleFileFilter = QStringLiteral("Battle files (*.xml)");
 const QString LastBattleName = QStringLiteral("Last Battle");
+// How long the strength line says where a battle was saved.
+constexpr std::chrono::milliseconds SavedShownFor{4000};
 
 // The icon drawn at each of its sizes; the platform picks the one it needs when it needs it.
 QIcon toolIcon() {
@@ -176,6 +179,10 @@ FormMain::FormMain(BattleModel& model, const WindowServices& services, Artwork& 
         }
     }
 
+    m_savedShown.setSingleShot(true);
+    m_savedShown.setInterval(SavedShownFor);
+    connect(&m_savedShown, &QTimer::timeout, this, &FormMain::showStrength);
+
     createActions();
     connectHandlers();
     connectModel();
@@ -185,6 +192,7 @@ FormMain::FormMain(BattleModel& model, const WindowServices& services, Artwork& 
 void FormMain::load() {
     m_generalName = setup::generalNameFromLogin(m_services.login.loginName());
     removeCustomMap();
+    showLastBattle();
 }
 
 void FormMain::removeCustomMap() {
@@ -238,16 +246,20 @@ void FormMain::connectHandlers() {
             [this] { sidePictureClicked(Side::Enemy); });
     for (const Controls::UnitPicture& unit : c.unitPictures) {
         connect(unit.picture, &PictureButton::clicked, this, [this, unit] {
+            const BattleModel::AddResult added = AddUnit(*unit.unit);
             // A full army refuses the unit; where its counter is hidden, the picture says so.
-            if (AddUnit(*unit.unit) == BattleModel::AddResult::Full &&
-                !m_controls.LabelWho->isVisible())
+            if (added == BattleModel::AddResult::Full && !m_controls.LabelWho->isVisible())
                 flashCue(unit.picture);
+            // A unit added on the faction screen is shown where it went.
+            if (added == BattleModel::AddResult::Added && m_model.screen() == Screen::Faction)
+                m_model.toggleFactionScreen();
         });
         connect(unit.picture, &PictureButton::arrowPressed, this,
                 [this, unit](Qt::Key key) { focusNeighbour(*unit.unit, key); });
     }
     connect(c.LabelDayNight, &Button::clicked, &m_model, &BattleModel::toggleNight);
-    connect(c.LabelUnitsize, &Button::clicked, &m_model, &BattleModel::stepUnitSize);
+    connect(c.LabelUnitsize, &Button::clicked, this, [this] { m_model.stepUnitSize(); });
+    connect(c.LabelUnitsize, &Button::backClicked, this, [this] { m_model.stepUnitSize(true); });
     connect(c.LabelGens, &Button::clicked, &m_model, &BattleModel::toggleGenerals);
     connect(c.LabelReset, &Button::clicked, this, &FormMain::resetClicked);
     connect(c.LabelAbout, &Button::clicked, this, &FormMain::aboutClicked);
@@ -290,6 +302,7 @@ void FormMain::connectModel() {
     connect(d, &BattleModel::armyChanged, this, [this] {
         showCounter();
         showStrength();
+        showTip();
     });
     connect(d, &BattleModel::armyFull, this, [this] {
         if (m_controls.LabelWho->isVisible())
@@ -319,21 +332,36 @@ void FormMain::showScreen() {
     c.LabelFac->setText(screen == Screen::Faction ? QStringLiteral("Select Armies")
                                                   : QStringLiteral("Select Factions"));
     const int tipWidth = twipsToPixels(inventoryRow(ControlId::LabelTip).width);
-    if (screen == Screen::Map) {
-        c.LabelTip->clear();
-        c.LabelTip->resize(tipWidth, c.LabelTip->height());
-    } else {
-        c.LabelTip->setText(
-            QStringLiteral("Click on a Unit to add that unit to the selected army."));
-        c.LabelTip->resize(static_cast<int>(static_cast<float>(tipWidth) / 1.25f),
-                           c.LabelTip->height());
-    }
+    c.LabelTip->resize(
+        screen == Screen::Map ? tipWidth : static_cast<int>(static_cast<float>(tipWidth) / 1.25f),
+        c.LabelTip->height());
+    showTip();
     // The unit pictures add nothing on the map screen, so the keyboard passes them by there.
     for (const Controls::UnitPicture& unit : c.unitPictures)
         unit.picture->setFocusPolicy(screen == Screen::Map ? Qt::NoFocus : Qt::TabFocus);
     m_save->setEnabled(screen != Screen::Map);
-    m_open->setEnabled(screen == Screen::Map);
     orderFocusChain();
+}
+
+void FormMain::showTip() {
+    // The hint holds where a click on a unit adds it: off the map screen, while the army the
+    // pictures add to has room.
+    const setup::Battle& battle = m_model.battle();
+    const bool adds = m_model.picksUnits() && setup::unitCount(battle, m_model.targetedSide()) <
+                                                  setup::armySizeLimit(battle);
+    m_controls.LabelTip->setText(
+        adds ? QStringLiteral("Click on a Unit to add that unit to the selected army.")
+             : QString());
+}
+
+void FormMain::showLastBattle() {
+    // "Last Battle" brings back the battle of the last generation, when there was one.
+    const bool there = QFileInfo::exists(m_files.battleFilePath());
+    m_controls.LabelLastBattle->setEnabled(there);
+    m_controls.LabelLastBattle->setToolTip(
+        there ? QStringLiteral("Open the battle of the last generation")
+              : QStringLiteral("There is no last battle yet: once \"Continue\" has written a "
+                               "battle, it can be opened here again."));
 }
 
 void FormMain::showMap() {
@@ -354,6 +382,7 @@ void FormMain::showTarget() {
     orderFocusChain();
     showCounter();
     showStrength();
+    showTip();
 }
 
 void FormMain::showCounter() {
@@ -366,6 +395,7 @@ void FormMain::showCounter() {
 }
 
 void FormMain::showStrength() {
+    m_savedShown.stop();
     const setup::Battle& battle = m_model.battle();
     const Side side = m_model.targetedSide();
     m_controls.LabelStrength->setText((side == Side::Player
@@ -394,6 +424,7 @@ void FormMain::showOptions() {
     m_controls.LabelGens->setText(generalsCaption(battle));
     showCounter();
     showStrength();
+    showTip();
 }
 
 void FormMain::orderFocusChain() {
@@ -544,6 +575,7 @@ void FormMain::dataFolderClicked() {
     // new folder is freed of a stale custom map, as every folder the tool starts in is.
     m_files.setDataFolder(*chosen);
     removeCustomMap();
+    showLastBattle();
 }
 
 void FormMain::aboutClicked() {
@@ -561,6 +593,7 @@ void FormMain::nextClicked() {
     if (m_files.generate(m_model.battle(), m_generalName,
                          {m_messages, m_services.fileManager, m_services.random}))
         m_model.setKept();
+    showLastBattle();
 }
 
 void FormMain::showOpened(const generation::ReadBattle& read, const QString& name) {
@@ -626,8 +659,6 @@ void FormMain::openBattleFile(const QString& path) {
 }
 
 void FormMain::openClicked() {
-    if (m_model.screen() != Screen::Map)
-        return;
     const bool active = isActiveWindow();
     const std::optional<QString> path =
         m_services.dialogs.openFileName({QStringLiteral("Open Battle"),
@@ -647,7 +678,9 @@ bool FormMain::saveClicked() {
         m_services.dialogs.saveFileName({QStringLiteral("Save Battle"),
                                          m_files.saveFolder(),
                                          {SavedBattleFilter},
-                                         generation::SavedBattleSuffix});
+                                         generation::SavedBattleSuffix,
+                                         generation::proposedName(m_model.battle()) +
+                                             QLatin1Char('.') + generation::SavedBattleSuffix});
     returnFromDialog(active);
     if (!path)
         return false;
@@ -656,6 +689,10 @@ bool FormMain::saveClicked() {
         return false;
     }
     m_model.setKept();
+    // Said where the eye is, for a few seconds, without a box to close.
+    m_controls.LabelStrength->setText(
+        QStringLiteral("Saved as %1").arg(QFileInfo(*path).completeBaseName()));
+    m_savedShown.start();
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include "Services.h"
 #include "Tables.h"
 
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -114,6 +115,8 @@ private:
     void showFactions();
     void showOptions();
     void showStrength();
+    void showTip();
+    void showLastBattle();
 
     void continueClicked();
     void sidePictureClicked(setup::Side side);
@@ -157,6 +160,8 @@ private:
     QAction* m_redo = nullptr;
     QAction* m_save = nullptr;
     QAction* m_open = nullptr;
+    // While it runs, the strength line says where the battle was saved.
+    QTimer m_savedShown;
     QAction* m_copy = nullptr;
     QAction* m_paste = nullptr;
 };

@@ -4,6 +4,7 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QTimer>
@@ -50,7 +51,7 @@ Button::Button(QWidget* parent)
 void Button::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Window));
-    painter.setPen(palette().color(QPalette::WindowText));
+    painter.setPen(isEnabled() ? palette().color(QPalette::WindowText) : ButtonFrame);
     painter.drawText(rect(), Qt::AlignCenter, text());
     painter.setPen(ButtonFrame);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
@@ -58,13 +59,46 @@ void Button::paintEvent(QPaintEvent*) {
 }
 
 void Button::keyPressEvent(QKeyEvent* event) {
-    // Enter and Return press the button as Space does.
+    // Enter and Return press the button as Space does; Plus steps on, Minus steps back.
+    if (!(event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier))) {
+        if (event->key() == Qt::Key_Minus) {
+            event->accept();
+            Q_EMIT backClicked();
+            return;
+        }
+        if (event->key() == Qt::Key_Plus) {
+            event->accept();
+            click();
+            return;
+        }
+    }
     if (isPressKey(event) && !(event->modifiers() & ~Qt::KeypadModifier)) {
         event->accept();
         click();
         return;
     }
     QAbstractButton::keyPressEvent(event);
+}
+
+void Button::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::RightButton) {
+        event->accept();
+        return;
+    }
+    QAbstractButton::mousePressEvent(event);
+}
+
+void Button::mouseReleaseEvent(QMouseEvent* event) {
+    // A right-click, or a click with Shift, steps back.
+    const bool back = event->button() == Qt::RightButton ||
+                      (event->button() == Qt::LeftButton && event->modifiers() & Qt::ShiftModifier);
+    if (back && rect().contains(event->position().toPoint())) {
+        event->accept();
+        setDown(false);
+        Q_EMIT backClicked();
+        return;
+    }
+    QAbstractButton::mouseReleaseEvent(event);
 }
 
 PictureButton::PictureButton(Artwork& artwork, std::string_view art, Fit fit, QWidget* parent)
@@ -164,13 +198,16 @@ void ArmyList::setModel(QAbstractItemModel* model) {
             &ArmyList::updateActions);
     for (const auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
         connect(model, signal, this, &ArmyList::updateActions);
+    connect(model, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int, int last) { scrollTo(this->model()->index(last, 0)); });
     connect(model, &QAbstractItemModel::modelReset, this, &ArmyList::updateActions);
     updateActions();
 }
 
 void ArmyList::focusInEvent(QFocusEvent* event) {
     QListView::focusInEvent(event);
-    if (count() == 0 || selectionModel()->hasSelection())
+    // A click selects what it hits; selecting here first could scroll another entry under it.
+    if (count() == 0 || selectionModel()->hasSelection() || event->reason() == Qt::MouseFocusReason)
         return;
     QModelIndex current = currentIndex();
     if (!current.isValid())

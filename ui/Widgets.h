@@ -11,18 +11,26 @@
 
 namespace torivane::ui {
 
-// A button drawn as a black plate with its caption in bold white, centred, in a thin grey frame.
-// It is pressed with a click, or from the keyboard with Space, Enter or Return once Tab has
-// brought the focus to it; a click does not take the focus.
+// A button drawn as a black plate with its caption in bold white, centred, in a thin grey frame;
+// disabled, its caption is grey. It is pressed with a click, or from the keyboard with Space,
+// Enter or Return once Tab has brought the focus to it; a click does not take the focus. A
+// button that steps through values also steps back: a right-click, Shift with a click, or Minus
+// (Plus steps on) while it has the focus.
 class Button : public QAbstractButton {
     Q_OBJECT
 
 public:
     explicit Button(QWidget* parent = nullptr);
 
+Q_SIGNALS:
+    // Asked to step back rather than on.
+    void backClicked();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
 // A clickable picture of the artwork, drawn from the image that suits the screen's scale, with
@@ -68,6 +76,7 @@ class ArmyList : public QListView {
 public:
     explicit ArmyList(QWidget* parent = nullptr);
 
+    // Also brings each unit that comes into the list into view.
     void setModel(QAbstractItemModel* model) override;
     QAction* removeSelectedAction() const { return m_removeSelected; }
     QAction* removeAllAction() const { return m_removeAll; }

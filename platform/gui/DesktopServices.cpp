@@ -140,6 +140,8 @@ std::optional<QString> QtFileDialogs::ask(const FileQuestion& question, bool sav
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setNameFilters(question.filters);
     dialog.setDefaultSuffix(question.defaultSuffix);
+    if (!question.name.isEmpty())
+        dialog.selectFile(question.name);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();

@@ -151,11 +151,17 @@ public:
     std::unique_ptr<ui::WindowHost> host;
 };
 
-// Where an army list shows one of its entries, in its viewport.
-inline QRect entryRect(const QAbstractItemView* list, int row) {
-    return list->visualRect(list->model()->index(row, 0));
+// Where an army list shows one of its entries, in its viewport, scrolled into view first as the
+// player would: the list keeps the last unit added in view.
+inline QRect entryRect(QAbstractItemView* list, int row) {
+    // A list shown a moment ago lays its entries out, and scrolls, when the events come.
+    QCoreApplication::processEvents();
+    const QModelIndex index = list->model()->index(row, 0);
+    list->scrollTo(index);
+    QCoreApplication::processEvents();
+    return list->visualRect(index);
 }
-inline QPoint entryCentre(const QAbstractItemView* list, int row) {
+inline QPoint entryCentre(QAbstractItemView* list, int row) {
     return entryRect(list, row).center();
 }
 
