@@ -21,10 +21,6 @@ Message oops(const char* text) {
     return {QString::fromLatin1(text), QStringLiteral("Oops"), MessageIcon::None};
 }
 
-Message errorMessage(const Result& failure) {
-    return {failure.errorText(), QStringLiteral("Error"), MessageIcon::Exclamation};
-}
-
 // Checks in the order the player is asked to fix them; the first failing one is shown.
 std::optional<Message> refusal(const setup::Battle& battle) {
     if (!battle.map) {
@@ -42,12 +38,11 @@ std::optional<Message> refusal(const setup::Battle& battle) {
     return std::nullopt;
 }
 
-// "File Missing": its fixed first line, then the place where the template belongs.
-Message fileMissing(const QString& archive, const QString& templatePath) {
-    return {QStringLiteral("Your ") + archive + QStringLiteral(" file is missing!\n") +
-                QStringLiteral("Torivane looks for it here: ") +
-                QDir::toNativeSeparators(templatePath),
-            QStringLiteral("File Missing"), MessageIcon::Exclamation};
+// A missing template: its fixed first line, then the place where it belongs.
+QString fileMissing(const QString& archive, const QString& templatePath) {
+    return QStringLiteral("Your ") + archive + QStringLiteral(" file is missing!\n") +
+           QStringLiteral("Torivane looks for it here: \"") +
+           QDir::toNativeSeparators(templatePath) + QLatin1Char('"');
 }
 
 // Adds the archives of the chosen time of day and map to `changes`: each template found in the
@@ -56,7 +51,7 @@ Message fileMissing(const QString& archive, const QString& templatePath) {
 // archives of its kind as they are: the player may have put them there. It does not stop the
 // generation.
 Result prepareArchives(platform::FileSwitch& changes, const setup::Battle& battle,
-                       const QString& data, platform::MessageBoxes& messages) {
+                       const QString& data, QStringList& missing) {
     const QString tool = toolFolder(data);
 
     const QString timeOfDay =
@@ -70,7 +65,7 @@ Result prepareArchives(platform::FileSwitch& changes, const setup::Battle& battl
         if (Result copied = changes.prepareCopy(timeTemplate, joinPath(data, timeOfDay)); !copied)
             return copied;
     } else {
-        messages.show(fileMissing(timeOfDay, timeTemplate));
+        missing << fileMissing(timeOfDay, timeTemplate);
     }
 
     // The chosen map's terrain is installed; any other map's is removed.
@@ -83,7 +78,7 @@ Result prepareArchives(platform::FileSwitch& changes, const setup::Battle& battl
                 !copied)
                 return copied;
         } else {
-            messages.show(fileMissing(terrain, terrainTemplate));
+            missing << fileMissing(terrain, terrainTemplate);
         }
         changes.prepareRemoval(joinPath(data, setup::toQString(chosen.ArchiveRemoved)));
         return Result::success();
@@ -126,7 +121,8 @@ std::optional<QByteArray> runGeneration(const setup::Battle& battle,
     // Everything new is made complete under temporary names first; only then are the archives
     // switched and the battle file replaced, and a failure on the way puts everything back.
     platform::FileSwitch changes;
-    Result done = prepareArchives(changes, battle, request.dataFolder, services.messages);
+    QStringList said; // what the one message of this generation says, paragraph by paragraph
+    Result done = prepareArchives(changes, battle, request.dataFolder, said);
     const QString output = outputFolder(request.dataFolder);
     QByteArray written;
     if (done) {
@@ -137,14 +133,21 @@ std::optional<QByteArray> runGeneration(const setup::Battle& battle,
         done = changes.switchOver();
     // Copies that an earlier, interrupted change set aside, of files that are gone since.
     if (const QStringList kept = changes.oldCopiesKept(); !kept.isEmpty())
-        services.messages.show(errorMessage(Result::failure(oldCopiesMessage(kept))));
+        said << oldCopiesMessage(kept);
+    const bool allWell = said.isEmpty();
     if (!done) {
-        services.messages.show(errorMessage(done));
+        said << done.errorText()
+             << QStringLiteral("Make \"%1\" writable, and close the game if it holds a file "
+                               "there, or choose another data folder with \"Data Folder\u2026\".")
+                    .arg(QDir::toNativeSeparators(request.dataFolder));
+        services.messages.show(
+            {said.join(QStringLiteral("\n\n")), QStringLiteral("Error"), MessageIcon::Exclamation});
         return std::nullopt;
     }
 
-    services.messages.show(
-        {QStringLiteral("XML FILE CREATED!"), QStringLiteral("Done"), MessageIcon::None});
+    said << QStringLiteral("XML FILE CREATED!");
+    services.messages.show({said.join(QStringLiteral("\n\n")), QStringLiteral("Done"),
+                            allWell ? MessageIcon::None : MessageIcon::Exclamation});
     services.fileManager.openFolder(output);
     return written;
 }

@@ -53,9 +53,6 @@ struct DataFolder {
     }
 };
 
-const Message Done{QStringLiteral("XML FILE CREATED!"), QStringLiteral("Done"),
-                   platform::MessageIcon::None};
-
 setup::Battle aBattle(const QString& map, bool night) {
     setup::Battle battle =
         makeValue(map, 0.75f, false, {QStringLiteral("ImgNinja"), QStringLiteral("ImgArty")},
@@ -135,7 +132,7 @@ private Q_SLOTS:
 
         const setup::Battle battle = aBattle(QStringLiteral("Sekigahara - Flatlands"), true);
         QVERIFY(data.generate(battle));
-        QCOMPARE(data.messages.shown.constLast(), Done);
+        QCOMPARE(data.messages.shown.constLast().title, QStringLiteral("Done"));
         QVERIFY(!QFile::exists(data.path(QStringLiteral("NightTime.pack"))));
         ReadBattle read = data.files.openLastBattle();
         QVERIFY2(read.battle, qPrintable(read.error));
@@ -202,15 +199,16 @@ private Q_SLOTS:
         const QString copy = data.path(QStringLiteral(".NightTime.pack.torivane-4k2.old"));
         writeFile(copy, "the player's night");
         QVERIFY(data.generate(aBattle(QStringLiteral("Castle Siege"), false)));
-        QCOMPARE(data.messages.shown.size(), 2);
+        QCOMPARE(data.messages.shown.size(), 1);
         const Message& told = data.messages.shown.constFirst();
-        QCOMPARE(told.title, QStringLiteral("Error"));
+        QCOMPARE(told.title, QStringLiteral("Done"));
+        QCOMPARE(told.icon, platform::MessageIcon::Exclamation);
         QVERIFY2(told.text.contains(
                      QStringLiteral("\"%1\", whose old copy is \"%2\"")
                          .arg(QDir::toNativeSeparators(data.path(QStringLiteral("NightTime.pack"))),
                               QDir::toNativeSeparators(copy))),
                  qPrintable(told.text));
-        QCOMPARE(data.messages.shown.constLast(), Done);
+        QVERIFY(told.text.endsWith(QStringLiteral("\n\nXML FILE CREATED!")));
         QVERIFY(data.generate(aBattle(QStringLiteral("Castle Siege"), false)));
         QCOMPARE(readFile(copy), QByteArray("the player's night"));
     }

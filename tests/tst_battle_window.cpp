@@ -348,7 +348,7 @@ private Q_SLOTS:
         tool.choose("ComboFaction1", QStringLiteral("oda"));
         tool.choose("ComboFaction2", QStringLiteral("mori"));
         tool.click("LabelNext");
-        QCOMPARE(tool.messages.shown.constLast(), Done);
+        QVERIFY(isDone(tool.messages.shown.constLast()));
         QVERIFY(QFile::exists(
             other.filePath(QStringLiteral("Torivane/BattleXMLs/") + generation::BattleFileName)));
         QVERIFY(!QFile::exists(battlePath(tool)));

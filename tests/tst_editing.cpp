@@ -211,7 +211,7 @@ private Q_SLOTS:
 
         tool.click("LabelReset");
         tool.click("LabelLastBattle");
-        QVERIFY(tool.messages.shown.constLast() == Done);
+        QVERIFY(isDone(tool.messages.shown.constLast()));
         QCOMPARE(tool.widget<QComboBox>("ComboList")->currentText(), map);
         QVERIFY(tool.visible("ListGood"));
         QCOMPARE(tool.caption("LabelWho"),
@@ -397,7 +397,7 @@ private Q_SLOTS:
         QVERIFY(tabTo(QStringLiteral("LabelNext")));
         press(Qt::Key_Return);
 
-        QCOMPARE(tool.messages.shown.constLast(), Done);
+        QVERIFY(isDone(tool.messages.shown.constLast()));
         const QString file = QString::fromUtf8(readFile(battlePath(tool)));
         QVERIFY(file.contains(QStringLiteral("<faction>amako</faction>")));
         QVERIFY(file.contains(QStringLiteral("<faction>yamana</faction>")));

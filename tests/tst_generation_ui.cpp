@@ -21,12 +21,18 @@ using platform::MessageIcon;
 
 namespace {
 
-// "File Missing" for a template, with the place where the tool looks for it.
-Message fileMissing(const UiHarness& tool, const QString& archive) {
-    return {QStringLiteral("Your %1 file is missing!\nTorivane looks for it here: %2")
-                .arg(archive, QDir::toNativeSeparators(
-                                  tool.dataFile(QStringLiteral("Torivane/") + archive))),
-            QStringLiteral("File Missing"), MessageIcon::Exclamation};
+// What a generation says of a missing template, with the place where the tool looks for it.
+QString fileMissing(const UiHarness& tool, const QString& archive) {
+    return QStringLiteral("Your %1 file is missing!\nTorivane looks for it here: \"%2\"")
+        .arg(archive,
+             QDir::toNativeSeparators(tool.dataFile(QStringLiteral("Torivane/") + archive)));
+}
+
+// What a generation that could not finish advises.
+QString advice(const UiHarness& tool) {
+    return QStringLiteral("Make \"%1\" writable, and close the game if it holds a file there, or "
+                          "choose another data folder with \"Data Folder\u2026\".")
+        .arg(QDir::toNativeSeparators(tool.dataFolder()));
 }
 
 // What makes one step of a generation fail, for real, while it lasts.
@@ -256,10 +262,14 @@ private Q_SLOTS:
         if (night)
             tool.click("LabelDayNight");
         tool.click("LabelNext");
-        QList<Message> expected;
+        // One message: what was missing, in order, then that the battle file was written.
+        QStringList said;
         for (const QString& archive : missing)
-            expected << fileMissing(tool, archive);
-        QCOMPARE(tool.messages.shown, expected << Done);
+            said << fileMissing(tool, archive);
+        said << QStringLiteral("XML FILE CREATED!");
+        QCOMPARE(tool.messages.shown,
+                 (QList<Message>{{said.join(QStringLiteral("\n\n")), QStringLiteral("Done"),
+                                  MessageIcon::Exclamation}}));
         for (const QString& archive : kept)
             QCOMPARE(readFile(tool.dataFile(archive)), "the player's " + archive.toLatin1());
         for (const QString& archive : installed)
@@ -279,12 +289,17 @@ private Q_SLOTS:
         const QString output = tool.dataFile(QStringLiteral("Torivane/BattleXMLs"));
         QVERIFY(QDir(output).removeRecursively());
         tool.click("LabelNext");
-        QCOMPARE(tool.messages.shown.size(), 2);
-        QCOMPARE(tool.messages.shown.at(0), fileMissing(tool, QStringLiteral("DayTime.pack")));
-        const Message& error = tool.messages.shown.at(1);
+        // One message: what is missing, then what failed, then what to do about it.
+        QCOMPARE(tool.messages.shown.size(), 1);
+        const Message& error = tool.messages.shown.at(0);
         QCOMPARE(error.title, QStringLiteral("Error"));
         QCOMPARE(error.icon, MessageIcon::Exclamation);
-        QVERIFY2(error.text.contains(QDir::toNativeSeparators(output)), qPrintable(error.text));
+        const QStringList paragraphs = error.text.split(QStringLiteral("\n\n"));
+        QCOMPARE(paragraphs.size(), 3);
+        QCOMPARE(paragraphs.at(0), fileMissing(tool, QStringLiteral("DayTime.pack")));
+        QVERIFY2(paragraphs.at(1).contains(QDir::toNativeSeparators(output)),
+                 qPrintable(error.text));
+        QCOMPARE(paragraphs.at(2), advice(tool));
         QVERIFY(tool.fileManager.opened.isEmpty());
 
         // The battle is as composed; once the folder is back, the same press succeeds.
@@ -292,7 +307,7 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(output));
         tool.messages.shown.clear();
         tool.click("LabelNext");
-        QCOMPARE(tool.messages.shown.last(), Done);
+        QVERIFY(isDone(tool.messages.shown.last()));
         QCOMPARE(tool.fileManager.opened.size(), 1);
     }
 
@@ -504,8 +519,11 @@ private Q_SLOTS:
         QCOMPARE(error.title, QStringLiteral("Error"));
         QCOMPARE(error.icon, MessageIcon::Exclamation);
         QVERIFY2(error.text.startsWith(expected), qPrintable(error.text));
+        QVERIFY2(error.text.endsWith(QStringLiteral("\n\n") + advice(tool)),
+                 qPrintable(error.text));
+        const QString reason = error.text.mid(expected.size()).chopped(advice(tool).size() + 2);
         if (!reasons.isEmpty())
-            QVERIFY2(reasons.contains(error.text.mid(expected.size())), qPrintable(error.text));
+            QVERIFY2(reasons.contains(reason), qPrintable(error.text));
         QVERIFY(tool.fileManager.opened.isEmpty());
 
         pressContinue();

@@ -54,7 +54,7 @@ inline QString battlePath(const UiHarness& tool) {
 inline QByteArray generate(UiHarness& tool) {
     tool.messages.shown.clear();
     tool.click("LabelNext");
-    if (tool.messages.shown.isEmpty() || tool.messages.shown.constLast() != Done)
+    if (tool.messages.shown.isEmpty() || !isDone(tool.messages.shown.constLast()))
         return "not generated";
     return readFile(battlePath(tool));
 }

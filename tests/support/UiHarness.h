@@ -165,9 +165,16 @@ inline QPoint entryCentre(QAbstractItemView* list, int row) {
     return entryRect(list, row).center();
 }
 
-// What a generation that wrote the battle file says.
+// What a generation that wrote the battle file says, when nothing was missing.
 inline const platform::Message Done{QStringLiteral("XML FILE CREATED!"), QStringLiteral("Done"),
                                     platform::MessageIcon::None};
+
+// True for the one message of a generation that wrote the battle file: it ends with "XML FILE
+// CREATED!", after what was missing, if anything was.
+inline bool isDone(const platform::Message& message) {
+    return message.title == QLatin1String("Done") &&
+           message.text.endsWith(QLatin1String("XML FILE CREATED!"));
+}
 
 // The names of the 30 unit pictures, in the unit table's order.
 inline QStringList unitPictureNames() {
