@@ -14,6 +14,12 @@ namespace {
 
 const QString RememberedKey = QStringLiteral("dataFolder");
 
+// Said before the folder dialog when the tool does not know the data folder yet.
+const QString FirstStartExplanation =
+    QStringLiteral("Torivane installs the battles you build into the game's data folder, the "
+                   "folder that holds the game's .pack files: choose it in the window that "
+                   "follows.");
+
 bool holdsToolFolder(const QString& folder) {
     return QFileInfo(joinPath(folder, ToolFolderName)).isDir();
 }
@@ -95,11 +101,14 @@ std::optional<QString> findDataFolder(const QString& optionFolder, const QString
                                       const DataFolderServices& services) {
     if (!optionFolder.isEmpty())
         return optionFolder;
-    if (holdsToolFolder(executableFolder))
-        return executableFolder;
+    // A choice the player made lasts, wherever the tool lies.
     const QString remembered = rememberedDataFolder(services.settings);
     if (QDir::isAbsolutePath(remembered) && QFileInfo(remembered).isDir())
         return remembered;
+    if (holdsToolFolder(executableFolder))
+        return executableFolder;
+    services.messages.show(
+        {FirstStartExplanation, QStringLiteral("Data Folder"), MessageIcon::Information});
     return chooseDataFolder(QDir::homePath(), services);
 }
 

@@ -28,10 +28,12 @@ struct DataFolderServices {
 
 // The game's data folder for this run, the first of:
 //   1. `optionFolder`, the folder named on the command line, when not empty;
-//   2. `executableFolder`, when it holds a folder named "Torivane" (the tool copied into the
+//   2. the folder chosen last time, remembered in the settings, if it still exists: a choice
+//      lasts, also where the tool lies beside a "Torivane" folder;
+//   3. `executableFolder`, when it holds a folder named "Torivane" (the tool copied into the
 //      game's data folder);
-//   3. the folder chosen last time, remembered in the settings, if it still exists;
-//   4. a folder the player chooses now (see chooseDataFolder), starting in the home folder.
+//   4. a folder the player chooses now (see chooseDataFolder), starting in the home folder,
+//      after one sentence that says what is asked for and why.
 // Nothing when the player cancelled the choice: the tool then ends without a window.
 std::optional<QString> findDataFolder(const QString& optionFolder, const QString& executableFolder,
                                       const DataFolderServices& services);

@@ -337,6 +337,9 @@ private Q_SLOTS:
         tool.folderAnswer = other.path();
         tool.click("LabelDataFolder");
         QCOMPARE(tool.foldersAsked, (QStringList{tool.dataFolder(), tool.dataFolder()}));
+        // The map screen shows the folder in use.
+        QCOMPARE(tool.widget("LabelFolder")->toolTip(), QDir::toNativeSeparators(other.path()));
+        QVERIFY(tool.caption("LabelFolder").startsWith(QStringLiteral("Data folder: ")));
         QVERIFY(!QFile::exists(other.filePath(QStringLiteral("CustomMap.pack"))));
         QCOMPARE(tool.battle.map, setup::findMap(QStringLiteral("Castle Siege")));
 

@@ -110,42 +110,47 @@ private Q_SLOTS:
         const QString gone = QStringLiteral("gone");
         const QString home = QStringLiteral("~");
         const QString none;
+        // Before the first dialog, what is asked for and why.
+        const QStringList FirstStart{QStringLiteral("Data Folder")};
 
         QTest::newRow("the option") << other << true << game << QStringList{} << false << other
                                     << QStringList{} << QStringList{} << QStringList{} << game;
-        QTest::newRow("the executable's own folder, which holds Torivane")
-            << none << true << game << QStringList{} << false << QStringLiteral("exe")
-            << QStringList{} << QStringList{} << QStringList{} << game;
+        QTest::newRow("a remembered choice, though the executable's folder holds Torivane")
+            << none << true << game << QStringList{} << false << game << QStringList{}
+            << QStringList{} << QStringList{} << game;
+        QTest::newRow("the executable's own folder, which holds Torivane, nothing remembered")
+            << none << true << none << QStringList{} << false << QStringLiteral("exe")
+            << QStringList{} << QStringList{} << QStringList{} << none;
         QTest::newRow("the remembered folder")
             << none << false << game << QStringList{} << false << game << QStringList{}
             << QStringList{} << QStringList{} << game;
         QTest::newRow("the remembered folder is gone: the dialog, answered")
             << none << false << gone << QStringList{other} << false << other << QStringList{home}
-            << QStringList{} << QStringList{} << other;
+            << QStringList{} << FirstStart << other;
         QTest::newRow("nothing remembered: the dialog, answered")
             << none << false << none << QStringList{game} << false << game << QStringList{home}
-            << QStringList{} << QStringList{} << game;
+            << QStringList{} << FirstStart << game;
         QTest::newRow("the dialog cancelled")
             << none << false << gone << QStringList{} << false << none << QStringList{home}
-            << QStringList{} << QStringList{} << gone;
+            << QStringList{} << FirstStart << gone;
         QTest::newRow("a folder without Torivane, created on request")
             << none << false << none << QStringList{bare} << true << bare << QStringList{home}
-            << QStringList{bare} << QStringList{} << bare;
+            << QStringList{bare} << FirstStart << bare;
         QTest::newRow("a folder without Torivane, declined: another one chosen")
             << none << false << none << QStringList{bare, game} << false << game
-            << QStringList{home, bare} << QStringList{bare} << QStringList{} << game;
+            << QStringList{home, bare} << QStringList{bare} << FirstStart << game;
         QTest::newRow("a folder without Torivane, declined: the dialog cancelled")
             << none << false << none << QStringList{bare} << false << none
-            << QStringList{home, bare} << QStringList{bare} << QStringList{} << none;
+            << QStringList{home, bare} << QStringList{bare} << FirstStart << none;
         QTest::newRow("a folder that does not exist: the dialog again")
             << none << false << none << QStringList{gone, game} << false << game
-            << QStringList{home, home} << QStringList{} << QStringList{QStringLiteral("Oops")}
-            << game;
+            << QStringList{home, home} << QStringList{}
+            << FirstStart + QStringList{QStringLiteral("Oops")} << game;
         QTest::newRow("Torivane cannot be created: the reason, then the dialog again")
             << none << false << none << QStringList{QStringLiteral("blocked")} << true << none
             << QStringList{home, QStringLiteral("blocked")}
-            << QStringList{QStringLiteral("blocked")} << QStringList{QStringLiteral("Error")}
-            << none;
+            << QStringList{QStringLiteral("blocked")}
+            << FirstStart + QStringList{QStringLiteral("Error")} << none;
     }
 
     void findTheDataFolder() {
@@ -235,10 +240,11 @@ private Q_SLOTS:
         QSettings settings(unwritable, QSettings::IniFormat);
         QCOMPARE(findDataFolder({}, path(QStringLiteral("exe")), {settings, dialog, messages}),
                  std::optional(path(QStringLiteral("game"))));
-        QCOMPARE(messages.shown.size(), 1);
-        QCOMPARE(messages.shown.constFirst().title, QStringLiteral("Error"));
-        QVERIFY2(messages.shown.constFirst().text.contains(QDir::toNativeSeparators(unwritable)),
-                 qPrintable(messages.shown.constFirst().text));
+        // The first start's explanation, then the reason.
+        QCOMPARE(messages.shown.size(), 2);
+        QCOMPARE(messages.shown.constLast().title, QStringLiteral("Error"));
+        QVERIFY2(messages.shown.constLast().text.contains(QDir::toNativeSeparators(unwritable)),
+                 qPrintable(messages.shown.constLast().text));
     }
 
     // A path typed with a trailing separator or a "." comes back in its plain form.

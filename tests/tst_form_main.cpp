@@ -6,6 +6,7 @@
 #include "support/UiHarness.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFontInfo>
 #include <QTest>
@@ -116,7 +117,9 @@ private Q_SLOTS:
             QWidget* control = tool.widget(name.toLatin1().constData());
             QVERIFY2(control, qPrintable(name));
             const auto shown = shownFromTheBattle.find(name);
-            if (shown != shownFromTheBattle.end())
+            if (name == QLatin1String("LabelFolder"))
+                QCOMPARE(control->toolTip(), QDir::toNativeSeparators(tool.dataFolder()));
+            else if (shown != shownFromTheBattle.end())
                 QCOMPARE(tool.caption(name.toLatin1().constData()), shown->second);
             else if (row.kind == ui::Kind::Label && !name.startsWith(QLatin1String("LabelTip")))
                 QCOMPARE(tool.caption(name.toLatin1().constData()),
@@ -127,7 +130,7 @@ private Q_SLOTS:
                          QRect(twipsToPixels(row.left), twipsToPixels(row.top),
                                twipsToPixels(row.width), twipsToPixels(row.height)));
         }
-        QCOMPARE(names.size(), 38u);
+        QCOMPARE(names.size(), 39u);
         for (const setup::UnitType& unit : setup::UnitCatalogue) {
             auto* picture =
                 tool.form()->findChild<ui::PictureButton*>(setup::toQString(unit.Picture));

@@ -15,9 +15,11 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMimeData>
@@ -193,6 +195,7 @@ void FormMain::load() {
     m_generalName = setup::generalNameFromLogin(m_services.login.loginName());
     removeCustomMap();
     showLastBattle();
+    showDataFolder();
 }
 
 void FormMain::removeCustomMap() {
@@ -352,6 +355,17 @@ void FormMain::showTip() {
     m_controls.LabelTip->setText(
         adds ? QStringLiteral("Click on a Unit to add that unit to the selected army.")
              : QString());
+}
+
+void FormMain::showDataFolder() {
+    // The folder in use, elided in the middle where it is long; whole in the tooltip.
+    QLabel* label = m_controls.LabelFolder;
+    const QString folder = QDir::toNativeSeparators(m_files.dataFolder());
+    const QString lead = QStringLiteral("Data folder: %1");
+    const QFontMetrics metrics(label->font());
+    const int room = label->width() - metrics.horizontalAdvance(lead.arg(QString())) - 4;
+    label->setText(lead.arg(metrics.elidedText(folder, Qt::ElideMiddle, room)));
+    label->setToolTip(folder);
 }
 
 void FormMain::showLastBattle() {
@@ -576,6 +590,8 @@ void FormMain::dataFolderClicked() {
     m_files.setDataFolder(*chosen);
     removeCustomMap();
     showLastBattle();
+    showDataFolder();
+    showDataFolder();
 }
 
 void FormMain::aboutClicked() {

@@ -117,6 +117,7 @@ private:
     void showStrength();
     void showTip();
     void showLastBattle();
+    void showDataFolder();
 
     void continueClicked();
     void sidePictureClicked(setup::Side side);

@@ -109,7 +109,7 @@ constexpr ControlRow Inventory[] = {
     {ControlId::LabelSelectText, "LabelSelectText", Kind::Label, Look::Heading, Large,
      "Select a Battle Map", 5640, 3360, 3135, 375, true},
     {ControlId::LabelLastBattle, "LabelLastBattle", Kind::Button, Look::Button, Small,
-     "Last Battle", 6120, 6000, 2295, 375, true},
+     "Last Battle", 6120, 5910, 2295, 375, true},
     {ControlId::LabelOpenBattle, "LabelOpenBattle", Kind::Button, Look::Button, Small,
      "Open Battle\u2026", 6120, 6960, 2295, 375, true},
     {ControlId::LabelSaveBattle, "LabelSaveBattle", Kind::Button, Look::Button, Large,
@@ -130,6 +130,8 @@ constexpr ControlRow Inventory[] = {
     {ControlId::LabelCopyCode, "LabelCopyCode", Kind::Button, Look::Button, Large,
      "Copy Battle Code", 9240, 8280, 2895, 495, false, false,
      "Copy the battle as a line of text to paste into a chat (Ctrl+C); Ctrl+V pastes one"},
+    {ControlId::LabelFolder, "LabelFolder", Kind::Label, Look::Heading, Small, "", 5640, 6330, 3135,
+     270, true},
 };
 
 // The yari ronin's portrait is wider; its control starts wider too and is narrowed at load.
@@ -366,6 +368,7 @@ Controls createControls(QWidget& form, Artwork& artwork) {
     controls.LabelEnemy = typed<QLabel>(controls, Id::LabelEnemy);
     controls.LabelMap = typed<QLabel>(controls, Id::LabelMap);
     controls.LabelStrength = typed<QLabel>(controls, Id::LabelStrength);
+    controls.LabelFolder = typed<QLabel>(controls, Id::LabelFolder);
     controls.LabelContinue = typed<Button>(controls, Id::LabelContinue);
     controls.LabelLastBattle = typed<Button>(controls, Id::LabelLastBattle);
     controls.LabelOpenBattle = typed<Button>(controls, Id::LabelOpenBattle);

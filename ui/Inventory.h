@@ -77,6 +77,7 @@ enum class ControlId {
     LabelRandomBattle,
     LabelRandomArmy,
     LabelCopyCode,
+    LabelFolder,
     Count
 };
 inline constexpr std::size_t ControlCount = static_cast<std::size_t>(ControlId::Count);
@@ -121,6 +122,7 @@ struct Controls {
     QLabel* LabelEnemy = nullptr;
     QLabel* LabelMap = nullptr;
     QLabel* LabelStrength = nullptr;
+    QLabel* LabelFolder = nullptr;
     Button* LabelContinue = nullptr;
     Button* LabelLastBattle = nullptr;
     Button* LabelOpenBattle = nullptr;

@@ -26,12 +26,13 @@ using Id = ControlId;
 
 // Which controls each screen shows. LabelAbout, LabelTip, the unit pictures and the lines
 // show on every screen and are not listed.
-constexpr std::array<ScreenRow, 31> ScreenTable{{
+constexpr std::array<ScreenRow, 32> ScreenTable{{
     {Id::ComboList, Shown, Hidden, Hidden},
     {Id::LabelDataFolder, Shown, Hidden, Hidden},
     {Id::LabelLastBattle, Shown, Hidden, Hidden},
     {Id::LabelOpenBattle, Shown, Hidden, Hidden},
     {Id::LabelRandomBattle, Shown, Hidden, Hidden},
+    {Id::LabelFolder, Shown, Hidden, Hidden},
     {Id::LabelSelectText, Shown, Hidden, Hidden},
     {Id::LabelContinue, Shown, Hidden, Hidden},
     {Id::LabelTip3, Shown, Hidden, Hidden},
