@@ -110,7 +110,9 @@ private Q_SLOTS:
         // The captions that show the battle come from it, not from the inventory.
         const std::map<QString, QString> shownFromTheBattle{
             {QStringLiteral("LabelWho"), QStringLiteral("Your Army 0/19")},
-            {QStringLiteral("LabelStrength"), QStringLiteral("Your army fields 40 soldiers")}};
+            {QStringLiteral("LabelStrength"), QStringLiteral("Your army fields 40 soldiers")},
+            {QStringLiteral("LabelYourClan"), QStringLiteral("no clan yet")},
+            {QStringLiteral("LabelEnemyClan"), QStringLiteral("no clan yet")}};
         for (const ui::ControlRow& row : ui::controlInventory()) {
             const QString name = QString::fromLatin1(row.name.data(), qsizetype(row.name.size()));
             names.insert(name);
@@ -130,7 +132,7 @@ private Q_SLOTS:
                          QRect(twipsToPixels(row.left), twipsToPixels(row.top),
                                twipsToPixels(row.width), twipsToPixels(row.height)));
         }
-        QCOMPARE(names.size(), 39u);
+        QCOMPARE(names.size(), 41u);
         for (const setup::UnitType& unit : setup::UnitCatalogue) {
             auto* picture =
                 tool.form()->findChild<ui::PictureButton*>(setup::toQString(unit.Picture));
@@ -231,6 +233,10 @@ private Q_SLOTS:
         QVERIFY(framed(tool, "ImageEnemy"));
         QCOMPARE(tool.caption("LabelWho"), QStringLiteral("Enemy Army 0/19"));
         QCOMPARE(tool.widget<QComboBox>("ComboFaction1")->currentData(), QStringLiteral("oda"));
+        // The army screen says which clan each side leads.
+        QCOMPARE(tool.caption("LabelYourClan"), QStringLiteral("Oda"));
+        QCOMPARE(tool.caption("LabelEnemyClan"), QStringLiteral("Uesugi"));
+        QVERIFY(tool.visible("LabelYourClan") && tool.visible("LabelEnemyClan"));
         QCOMPARE(tool.widget<QComboBox>("ComboFaction2")->currentData(), QStringLiteral("uesugi"));
         QVERIFY(tool.document.picksUnits());
     }

@@ -423,6 +423,13 @@ void FormMain::showStrength() {
 
 void FormMain::showFactions() {
     const setup::Battle& battle = m_model.battle();
+    // Under each side's emblem, the clan it leads.
+    for (const Side side : {Side::Player, Side::Enemy}) {
+        const setup::FactionType* faction = setup::armyOf(battle, side).faction;
+        (side == Side::Player ? m_controls.LabelYourClan : m_controls.LabelEnemyClan)
+            ->setText(faction ? setup::toQString(faction->ReadableName)
+                              : QStringLiteral("no clan yet"));
+    }
     for (const Side side : {Side::Player, Side::Enemy}) {
         QComboBox* combo =
             side == Side::Player ? m_controls.ComboFaction1 : m_controls.ComboFaction2;

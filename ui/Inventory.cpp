@@ -114,7 +114,7 @@ constexpr ControlRow Inventory[] = {
      "Open Battle\u2026", 6120, 6960, 2295, 375, true},
     {ControlId::LabelSaveBattle, "LabelSaveBattle", Kind::Button, Look::Button, Large,
      "Save Battle\u2026", 120, 6480, 2415, 495, false},
-    {ControlId::LabelMap, "LabelMap", Kind::Label, Look::Note, Medium, "", 120, 4230, 4500, 375,
+    {ControlId::LabelMap, "LabelMap", Kind::Label, Look::Note, Medium, "", 120, 4335, 4500, 375,
      false},
     {ControlId::LabelStrength, "LabelStrength", Kind::Label, Look::Heading, Small, "", 5280, 6780,
      3855, 375, false},
@@ -132,6 +132,10 @@ constexpr ControlRow Inventory[] = {
      "Copy the battle as a line of text to paste into a chat (Ctrl+C); Ctrl+V pastes one"},
     {ControlId::LabelFolder, "LabelFolder", Kind::Label, Look::Heading, Small, "", 5640, 6330, 3135,
      270, true},
+    {ControlId::LabelYourClan, "LabelYourClan", Kind::Label, Look::Heading, Small, "", 840, 4050,
+     1515, 270, false},
+    {ControlId::LabelEnemyClan, "LabelEnemyClan", Kind::Label, Look::Heading, Small, "", 3120,
+     4050, 1515, 270, false},
 };
 
 // The yari ronin's portrait is wider; its control starts wider too and is narrowed at load.
@@ -369,6 +373,8 @@ Controls createControls(QWidget& form, Artwork& artwork) {
     controls.LabelMap = typed<QLabel>(controls, Id::LabelMap);
     controls.LabelStrength = typed<QLabel>(controls, Id::LabelStrength);
     controls.LabelFolder = typed<QLabel>(controls, Id::LabelFolder);
+    controls.LabelYourClan = typed<QLabel>(controls, Id::LabelYourClan);
+    controls.LabelEnemyClan = typed<QLabel>(controls, Id::LabelEnemyClan);
     controls.LabelContinue = typed<Button>(controls, Id::LabelContinue);
     controls.LabelLastBattle = typed<Button>(controls, Id::LabelLastBattle);
     controls.LabelOpenBattle = typed<Button>(controls, Id::LabelOpenBattle);

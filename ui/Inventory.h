@@ -78,6 +78,8 @@ enum class ControlId {
     LabelRandomArmy,
     LabelCopyCode,
     LabelFolder,
+    LabelYourClan,
+    LabelEnemyClan,
     Count
 };
 inline constexpr std::size_t ControlCount = static_cast<std::size_t>(ControlId::Count);
@@ -123,6 +125,8 @@ struct Controls {
     QLabel* LabelMap = nullptr;
     QLabel* LabelStrength = nullptr;
     QLabel* LabelFolder = nullptr;
+    QLabel* LabelYourClan = nullptr;
+    QLabel* LabelEnemyClan = nullptr;
     Button* LabelContinue = nullptr;
     Button* LabelLastBattle = nullptr;
     Button* LabelOpenBattle = nullptr;

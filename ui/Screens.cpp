@@ -26,7 +26,7 @@ using Id = ControlId;
 
 // Which controls each screen shows. LabelAbout, LabelTip, the unit pictures and the lines
 // show on every screen and are not listed.
-constexpr std::array<ScreenRow, 32> ScreenTable{{
+constexpr std::array<ScreenRow, 34> ScreenTable{{
     {Id::ComboList, Shown, Hidden, Hidden},
     {Id::LabelDataFolder, Shown, Hidden, Hidden},
     {Id::LabelLastBattle, Shown, Hidden, Hidden},
@@ -54,6 +54,8 @@ constexpr std::array<ScreenRow, 32> ScreenTable{{
     {Id::LabelWho, Hidden, Shown, Hidden},
     {Id::LabelStrength, Hidden, Shown, Hidden},
     {Id::LabelYou, Hidden, Shown, Hidden},
+    {Id::LabelYourClan, Hidden, Shown, Hidden},
+    {Id::LabelEnemyClan, Hidden, Shown, Hidden},
     {Id::ImageYou, Hidden, Shown, Hidden},
     {Id::LabelEnemy, Hidden, Shown, Hidden},
     {Id::ImageEnemy, Hidden, Shown, Hidden},
