@@ -134,8 +134,8 @@ constexpr ControlRow Inventory[] = {
      270, true},
     {ControlId::LabelYourClan, "LabelYourClan", Kind::Label, Look::Heading, Small, "", 840, 4050,
      1515, 270, false},
-    {ControlId::LabelEnemyClan, "LabelEnemyClan", Kind::Label, Look::Heading, Small, "", 3120,
-     4050, 1515, 270, false},
+    {ControlId::LabelEnemyClan, "LabelEnemyClan", Kind::Label, Look::Heading, Small, "", 3120, 4050,
+     1515, 270, false},
 };
 
 // The yari ronin's portrait is wider; its control starts wider too and is narrowed at load.
