@@ -657,7 +657,8 @@ private Q_SLOTS:
                  (QStringList{"ComboFaction1", "ComboFaction2", "ImgAshKatana"}));
         QVERIFY(!factionScreen.contains(QStringLiteral("ListGood")));
         QVERIFY(!factionScreen.contains(QStringLiteral("ImageYou")));
-        QCOMPARE(factionScreen.size(), 2 + 30 + 9);
+        // The unit pictures are one stop.
+        QCOMPARE(factionScreen.size(), 2 + 1 + 9);
         tool.click("LabelAbout");
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("ComboFaction1"));
     }
@@ -1061,6 +1062,31 @@ private Q_SLOTS:
         QVERIFY(tool.caption("LabelTip").isEmpty());
         tool.click("ImageEnemy");
         QVERIFY(!tool.caption("LabelTip").isEmpty());
+    }
+
+    // From the screen's main control, Tab comes to "Continue" in a few presses on each screen:
+    // the unit pictures are one stop.
+    void tabToContinue() {
+        UiHarness tool;
+        tool.start();
+        QVERIFY(QTest::qWaitForWindowActive(tool.form()));
+        const auto pressesTo = [](const char* name) {
+            int presses = 0;
+            while (QApplication::focusWidget()->objectName() != QLatin1String(name) &&
+                   presses < 60) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                ++presses;
+            }
+            return presses;
+        };
+        QCOMPARE(pressesTo("LabelContinue"), 1);
+        tool.choose("ComboList", QStringLiteral("Castle Siege"));
+        tool.click("LabelContinue");
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("ImgAshKatana"));
+        QCOMPARE(pressesTo("LabelNext"), 13);
+        tool.click("LabelFac");
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("ComboFaction1"));
+        QCOMPARE(pressesTo("LabelNext"), 11);
     }
 };
 

@@ -360,8 +360,12 @@ private Q_SLOTS:
         press(Qt::Key_Return);
         QVERIFY(tool.visible("ListGood"));
 
-        // Two samurai with yari, then one step right: the naginata.
-        QVERIFY(tabTo(QStringLiteral("ImgSamYari")));
+        // The pictures are one stop: Tab comes to the first, the arrows go on from there. Two
+        // samurai with yari, then one step right: the naginata.
+        QVERIFY(tabTo(QStringLiteral("ImgAshKatana")));
+        for (int i = 0; i < 3; ++i)
+            press(Qt::Key_Right);
+        QCOMPARE(focused(), QStringLiteral("ImgSamYari"));
         press(Qt::Key_Space);
         press(Qt::Key_Enter);
         press(Qt::Key_Right);
@@ -370,8 +374,13 @@ private Q_SLOTS:
         QCOMPARE(tool.entries("ListGood"),
                  (QStringList{"Inf_Spear_Yari_Samurai", "Inf_Spear_Yari_Samurai",
                               "Inf_Heavy_Naginata_Samurai"}));
-        // Down from the Great Guard to the musketeers below it, up again, left to bow cavalry.
-        QVERIFY(tabTo(QStringLiteral("ImgGreatGuard")));
+        // End of the row, then back to the Great Guard; down to the musketeers below it, up
+        // again, left to bow cavalry.
+        press(Qt::Key_End);
+        QCOMPARE(focused(), QStringLiteral("ImgMagonel"));
+        for (int i = 0; i < 3; ++i)
+            press(Qt::Key_Left);
+        QCOMPARE(focused(), QStringLiteral("ImgGreatGuard"));
         press(Qt::Key_Down);
         QCOMPARE(focused(), QStringLiteral("ImgSamGun"));
         press(Qt::Key_Up);
@@ -381,7 +390,11 @@ private Q_SLOTS:
         QVERIFY(tabTo(QStringLiteral("ImageEnemy")));
         press(Qt::Key_Return);
         QCOMPARE(tool.caption("LabelWho"), QStringLiteral("Enemy Army 0/19"));
-        QVERIFY(tabTo(QStringLiteral("ImgNinja")));
+        // Tab comes back to the picture the keyboard was on last.
+        QVERIFY(tabTo(QStringLiteral("ImgCavBow")));
+        for (int i = 0; i < 4; ++i)
+            press(Qt::Key_Left);
+        QCOMPARE(focused(), QStringLiteral("ImgNinja"));
         press(Qt::Key_Space);
         QVERIFY(tabTo(QStringLiteral("ImageYou")));
         press(Qt::Key_Space);
@@ -407,8 +420,8 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(tool.dataFile(QStringLiteral("Torivane/BattleXMLs"))));
     }
 
-    // The keyboard visits the unit pictures row by row, then the rest from top left to bottom
-    // right; each control that acts on a click is known by its readable name.
+    // The keyboard comes to the unit pictures as one stop, then to the rest from top left to
+    // bottom right; each control that acts on a click is known by its readable name.
     void focusChainAndNames() {
         UiHarness tool;
         tool.start();
@@ -421,9 +434,8 @@ private Q_SLOTS:
                 chain << at->objectName();
             at = at->nextInFocusChain();
         } while (at != first && chain.size() < 200);
-        QStringList expected;
-        for (const setup::UnitType* unit : ui::unitPicturesInScreenOrder())
-            expected << setup::toQString(unit->Picture);
+        // The pictures are one stop, the first of them until the keyboard moves on.
+        QStringList expected{QStringLiteral("ImgAshKatana")};
         expected << QStringList{
             "ImageYou",        "ImageEnemy",    "ListGood", "LabelUnitsize",   "LabelGens",
             "LabelSaveBattle", "LabelReset",    "LabelFac", "LabelRandomArmy", "LabelAbout",

@@ -151,7 +151,8 @@ FormMain::FormMain(BattleModel& model, const WindowServices& services, Artwork& 
     , m_artwork(artwork)
     , m_controls(createControls(*this, artwork))
     , m_playerArmy(new ArmyListModel(model, Side::Player, this))
-    , m_enemyArmy(new ArmyListModel(model, Side::Enemy, this)) {
+    , m_enemyArmy(new ArmyListModel(model, Side::Enemy, this))
+    , m_gridEntry(m_controls.unitPictures.front().unit) {
     setObjectName(QStringLiteral("FormMain"));
     setWindowTitle(QStringLiteral("Torivane"));
     setWindowIcon(toolIcon());
@@ -339,9 +340,7 @@ void FormMain::showScreen() {
         screen == Screen::Map ? tipWidth : static_cast<int>(static_cast<float>(tipWidth) / 1.25f),
         c.LabelTip->height());
     showTip();
-    // The unit pictures add nothing on the map screen, so the keyboard passes them by there.
-    for (const Controls::UnitPicture& unit : c.unitPictures)
-        unit.picture->setFocusPolicy(screen == Screen::Map ? Qt::NoFocus : Qt::TabFocus);
+    showGridEntry();
     m_save->setEnabled(screen != Screen::Map);
     orderFocusChain();
 }
@@ -461,7 +460,7 @@ void FormMain::focusMainControl() {
         m_controls.ComboList->setFocus(Qt::OtherFocusReason);
         break;
     case Screen::Army:
-        m_controls.unitPictures.front().picture->setFocus(Qt::OtherFocusReason);
+        pictureOf(m_gridEntry)->setFocus(Qt::OtherFocusReason);
         break;
     case Screen::Faction:
         m_controls.ComboFaction1->setFocus(Qt::OtherFocusReason);
@@ -478,12 +477,21 @@ void FormMain::returnFromDialog(bool wasActive) {
 }
 
 void FormMain::focusNeighbour(const setup::UnitType& from, Qt::Key key) {
-    // Left and right within the row; up and down to the picture that overlaps in the next row.
+    // Left and right within the row; up and down to the picture that overlaps in the next row;
+    // Home and End to the row's ends.
     const bool across = key == Qt::Key_Left || key == Qt::Key_Right;
+    const bool end = key == Qt::Key_Home || key == Qt::Key_End;
     const Controls::UnitPicture* best = nullptr;
     for (const Controls::UnitPicture& candidate : m_controls.unitPictures) {
         const int dx = candidate.unit->Left - from.Left;
         const int dy = candidate.unit->Top - from.Top;
+        if (end) {
+            if (dy == 0 &&
+                (!best || (key == Qt::Key_Home ? candidate.unit->Left < best->unit->Left
+                                               : candidate.unit->Left > best->unit->Left)))
+                best = &candidate;
+            continue;
+        }
         const bool sameRow = dy == 0 && (key == Qt::Key_Left ? dx < 0 : dx > 0);
         const bool nextRow = dy == (key == Qt::Key_Up ? -UnitPictureHeight : UnitPictureHeight) &&
                              std::abs(dx) < UnitPictureWidth;
@@ -491,8 +499,28 @@ void FormMain::focusNeighbour(const setup::UnitType& from, Qt::Key key) {
             (!best || std::abs(dx) < std::abs(best->unit->Left - from.Left)))
             best = &candidate;
     }
-    if (best)
-        best->picture->setFocus(Qt::TabFocusReason);
+    if (!best)
+        return;
+    m_gridEntry = best->unit;
+    showGridEntry();
+    best->picture->setFocus(Qt::TabFocusReason);
+}
+
+PictureButton* FormMain::pictureOf(const setup::UnitType* unit) const {
+    for (const Controls::UnitPicture& picture : m_controls.unitPictures) {
+        if (picture.unit == unit)
+            return picture.picture;
+    }
+    return m_controls.unitPictures.front().picture;
+}
+
+void FormMain::showGridEntry() {
+    // The 30 pictures are one stop for Tab, the one the keyboard was on last; the arrow keys move
+    // within them. They add nothing on the map screen, so the keyboard passes them by there.
+    const bool picks = m_model.screen() != Screen::Map;
+    for (const Controls::UnitPicture& unit : m_controls.unitPictures)
+        unit.picture->setFocusPolicy(picks && unit.unit == m_gridEntry ? Qt::TabFocus
+                                                                       : Qt::NoFocus);
 }
 
 void FormMain::placeOnScreen() {

@@ -144,6 +144,8 @@ private:
     void focusMainControl();
     void returnFromDialog(bool wasActive);
     void focusNeighbour(const setup::UnitType& from, Qt::Key key);
+    PictureButton* pictureOf(const setup::UnitType* unit) const;
+    void showGridEntry();
 
     ArmyList* listOf(setup::Side side) const;
 
@@ -157,6 +159,8 @@ private:
     Controls m_controls;
     ArmyListModel* m_playerArmy;
     ArmyListModel* m_enemyArmy;
+    // The unit picture that Tab comes to: the one the keyboard was on last.
+    const setup::UnitType* m_gridEntry;
     QAction* m_undo = nullptr;
     QAction* m_redo = nullptr;
     QAction* m_save = nullptr;

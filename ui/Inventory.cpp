@@ -220,7 +220,7 @@ public:
 };
 
 QComboBox* createDropDown(const ControlRow& row, QWidget& form) {
-    auto* combo = new QComboBox(&form);
+    auto* combo = new DropDown(&form);
     combo->setEditable(false);
     // The font first: a change of font afterwards lays all the entries out again.
     combo->setFont(fontFor(row));

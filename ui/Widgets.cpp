@@ -55,7 +55,7 @@ void Button::paintEvent(QPaintEvent*) {
     painter.drawText(rect(), Qt::AlignCenter, text());
     painter.setPen(ButtonFrame);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    paintFocusMark(painter, *this, palette().color(QPalette::WindowText), 1);
+    paintFocusMark(painter, *this, palette().color(QPalette::WindowText), 2);
 }
 
 void Button::keyPressEvent(QKeyEvent* event) {
@@ -137,6 +137,8 @@ void PictureButton::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Right:
     case Qt::Key_Up:
     case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
         event->accept();
         Q_EMIT arrowPressed(static_cast<Qt::Key>(event->key()));
         return;
@@ -244,6 +246,12 @@ void ArmyList::requestRemoval(QList<int> positions) {
 void ArmyList::updateActions() {
     m_removeSelected->setEnabled(selectionModel() && selectionModel()->hasSelection());
     m_removeAll->setEnabled(count() > 0);
+}
+
+void DropDown::paintEvent(QPaintEvent* event) {
+    QComboBox::paintEvent(event);
+    QPainter painter(this);
+    paintFocusMark(painter, *this, Vermilion, 2);
 }
 
 void flashCue(QWidget* control) {

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QColor>
+#include <QComboBox>
 #include <QListView>
 #include <QString>
 
@@ -12,10 +13,10 @@
 namespace torivane::ui {
 
 // A button drawn as a black plate with its caption in bold white, centred, in a thin grey frame;
-// disabled, its caption is grey. It is pressed with a click, or from the keyboard with Space,
-// Enter or Return once Tab has brought the focus to it; a click does not take the focus. A
-// button that steps through values also steps back: a right-click, Shift with a click, or Minus
-// (Plus steps on) while it has the focus.
+// disabled, its caption is grey. With the focus, a white line of 2 pixels runs inside the frame. It
+// is pressed with a click, or from the keyboard with Space, Enter or Return once Tab has brought
+// the focus to it; a click does not take the focus. A button that steps through values also steps
+// back: a right-click, Shift with a click, or Minus (Plus steps on) while it has the focus.
 class Button : public QAbstractButton {
     Q_OBJECT
 
@@ -36,7 +37,7 @@ protected:
 // A clickable picture of the artwork, drawn from the image that suits the screen's scale, with
 // a thin frame when it has a border. Unscaled pictures keep the image's own size; stretched ones
 // fill the space inside the frame. Assistive technology knows it by its accessible name. The
-// arrow keys ask to move the focus to a neighbouring picture.
+// arrow keys ask to move the focus to a neighbouring picture, Home and End to the row's ends.
 class PictureButton : public QAbstractButton {
     Q_OBJECT
 
@@ -97,6 +98,19 @@ private:
 
     QAction* m_removeSelected;
     QAction* m_removeAll;
+};
+
+// A drop-down that shows the focus plainly: a vermilion line of 2 pixels inside its edge, however
+// the focus came to it.
+class DropDown : public QComboBox {
+    Q_OBJECT
+
+public:
+    explicit DropDown(QWidget* parent = nullptr)
+        : QComboBox(parent) {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // Draws the eye to a control for a moment: its text or frame turns vermilion and back a few
