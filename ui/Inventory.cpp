@@ -29,10 +29,10 @@ constexpr std::string_view CreditNote =
     "Units in the game may not resemble the final product of the game's maker.";
 
 constexpr ControlRow Inventory[] = {
-    {ControlId::ComboFaction2, "ComboFaction2", Kind::DropDown, Look::Plain, Medium, "", 5880, 4680,
-     2655, 420, false},
-    {ControlId::ComboFaction1, "ComboFaction1", Kind::DropDown, Look::Plain, Medium, "", 5880, 3840,
-     2655, 420, false},
+    {ControlId::ComboFaction2, "ComboFaction2", Kind::DropDown, Look::DarkDropDown, Medium, "",
+     5880, 4680, 2655, 420, false},
+    {ControlId::ComboFaction1, "ComboFaction1", Kind::DropDown, Look::DarkDropDown, Medium, "",
+     5880, 3840, 2655, 420, false},
     {ControlId::ListBad, "ListBad", Kind::List, Look::Plain, Small, "", 5760, 9360, 3615, 3870,
      false},
     {ControlId::ComboList, "ComboList", Kind::DropDown, Look::DarkDropDown, Small, "", 5880, 4080,
@@ -211,6 +211,10 @@ QWidget* createLine(const ControlRow& row, QWidget& form) {
 // tall as the drop-down asks.
 class ListPopupStyle final : public QProxyStyle {
 public:
+    // On `base` when given (it then belongs to this style), on the application's style otherwise.
+    explicit ListPopupStyle(QStyle* base = nullptr)
+        : QProxyStyle(base) {}
+
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returned) const override {
         if (hint == SH_ComboBox_Popup)
@@ -224,6 +228,11 @@ QComboBox* createDropDown(const ControlRow& row, QWidget& form) {
     combo->setEditable(false);
     // The font first: a change of font afterwards lays all the entries out again.
     combo->setFont(fontFor(row));
+    const bool factions = row.id != ControlId::ComboList;
+    // Windows' native style draws drop-downs in the system's colours whatever the palette says;
+    // Qt's own style keeps the black everywhere.
+    QStyle* base =
+        row.look == Look::DarkDropDown ? QStyleFactory::create(QStringLiteral("Fusion")) : nullptr;
     if (row.look == Look::DarkDropDown) {
         QPalette palette = combo->palette();
         for (const auto role : {QPalette::Base, QPalette::Button, QPalette::Window})
@@ -231,21 +240,19 @@ QComboBox* createDropDown(const ControlRow& row, QWidget& form) {
         for (const auto role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
             palette.setColor(role, Qt::white);
         combo->setPalette(palette);
-        // Windows' native style draws drop-downs in the system's colours whatever the palette
-        // says; Qt's own style keeps the black everywhere.
-        if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) {
-            style->setParent(combo);
-            combo->setStyle(style);
-        }
-    } else {
+    }
+    if (factions) {
         // The clans by the names players know, each with the key the battle file gives it.
         for (const setup::FactionType& faction : setup::FactionList)
             combo->addItem(text(faction.ReadableName), text(faction.Key));
         // The list opens within the window's height.
         combo->setMaxVisibleItems(FactionsShown);
-        auto* style = new ListPopupStyle;
+        auto* style = new ListPopupStyle(base);
         style->setParent(combo);
         combo->setStyle(style);
+    } else if (base) {
+        base->setParent(combo);
+        combo->setStyle(base);
     }
     combo->setCurrentIndex(-1);
     combo->setFocusPolicy(Qt::StrongFocus);

@@ -142,6 +142,8 @@ std::optional<QString> QtFileDialogs::ask(const FileQuestion& question, bool sav
     dialog.setDefaultSuffix(question.defaultSuffix);
     if (!question.name.isEmpty())
         dialog.selectFile(question.name);
+    // Large enough to show the name, size, type and date of the files.
+    dialog.resize(dialog.sizeHint().expandedTo(QSize(820, 480)));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();
