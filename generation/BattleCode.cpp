@@ -94,6 +94,19 @@ int characterValue(QChar c) {
     return upper < 128 && at != std::string_view::npos ? static_cast<int>(at) : -1;
 }
 
+// The bits that the characters stand for, 5 each; nothing when one is in no code.
+std::optional<std::vector<bool>> bitsOf(QStringView characters) {
+    std::vector<bool> bits;
+    for (const QChar c : characters) {
+        const int value = characterValue(c);
+        if (value < 0)
+            return std::nullopt;
+        for (int bit = BitsPerCharacter - 1; bit >= 0; --bit)
+            bits.push_back(((value >> bit) & 1) != 0);
+    }
+    return bits;
+}
+
 int charactersFor(int bits) {
     return (bits + BitsPerCharacter - 1) / BitsPerCharacter;
 }
@@ -141,15 +154,10 @@ std::optional<std::pair<unsigned, unsigned>> armySizes(QStringView body) {
     const int needed = charactersFor(HeaderBits);
     if (body.size() < needed)
         return std::nullopt;
-    std::vector<bool> bits;
-    for (qsizetype i = 0; i < needed; ++i) {
-        const int value = characterValue(body[i]);
-        if (value < 0)
-            return std::nullopt;
-        for (int bit = BitsPerCharacter - 1; bit >= 0; --bit)
-            bits.push_back(((value >> bit) & 1) != 0);
-    }
-    BitReader read(bits);
+    const std::optional<std::vector<bool>> bits = bitsOf(body.first(needed));
+    if (!bits)
+        return std::nullopt;
+    BitReader read(*bits);
     read.take(HeaderBits - 2 * CountBits);
     const unsigned player = read.take(CountBits);
     return std::pair{player, read.take(CountBits)};
@@ -224,14 +232,10 @@ ReadCode readBattleCode(QStringView code) {
     const std::optional<std::pair<unsigned, unsigned>> sizes = armySizes(body);
     if (!sizes || body.size() != codeLength(sizes->first, sizes->second))
         return {std::nullopt, damaged(), false};
-    std::vector<bool> bits;
-    for (const QChar c : body) {
-        const int value = characterValue(c);
-        if (value < 0)
-            return {std::nullopt, damaged(), false};
-        for (int bit = BitsPerCharacter - 1; bit >= 0; --bit)
-            bits.push_back(((value >> bit) & 1) != 0);
-    }
+    const std::optional<std::vector<bool>> decoded = bitsOf(body);
+    if (!decoded)
+        return {std::nullopt, damaged(), false};
+    const std::vector<bool>& bits = *decoded;
     const std::size_t fields =
         static_cast<std::size_t>(HeaderBits) + (sizes->first + sizes->second) * UnitBits;
     unsigned stored = 0;

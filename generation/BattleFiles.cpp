@@ -100,7 +100,7 @@ ReadBattle BattleFiles::paste(const Pasted& pasted) const {
     if (pasted.tooLarge) {
         return {std::nullopt,
                 QStringLiteral("The clipboard holds more than %1, which no battle is.")
-                    .arg(QStringLiteral("%1 MB").arg(BattleFileSizeLimit / (1024 * 1024))),
+                    .arg(platform::sizeText(BattleFileSizeLimit)),
                 {}};
     }
     if (!pasted.battleDocument.isEmpty())

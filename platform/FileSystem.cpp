@@ -234,17 +234,19 @@ Result saveAtomically(const QString& path, QByteArrayView bytes) {
     return Result::success();
 }
 
+QString sizeText(qint64 bytes) {
+    constexpr qint64 Megabyte = 1024 * 1024;
+    return bytes % Megabyte == 0 ? QString::number(bytes / Megabyte) + QStringLiteral(" MB")
+                                 : QString::number(bytes) + QStringLiteral(" bytes");
+}
+
 Result readSmallFile(const QString& path, qint64 sizeLimit, QByteArray& bytes) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return Result::failure(failureText("Cannot read", path, file.errorString()));
     const auto tooLarge = [&] {
-        constexpr qint64 Megabyte = 1024 * 1024;
-        const QString limit = sizeLimit % Megabyte == 0
-                                  ? QString::number(sizeLimit / Megabyte) + QStringLiteral(" MB")
-                                  : QString::number(sizeLimit) + QStringLiteral(" bytes");
-        return Result::failure(
-            failureText("Cannot read", path, QStringLiteral("the file is larger than ") + limit));
+        return Result::failure(failureText(
+            "Cannot read", path, QStringLiteral("the file is larger than ") + sizeText(sizeLimit)));
     };
     if (file.size() > sizeLimit)
         return tooLarge();

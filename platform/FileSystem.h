@@ -47,6 +47,9 @@ struct OldCopy {
 // only copy of it, and they are returned.
 std::vector<OldCopy> removeLeftovers(const QString& path);
 
+// A size as the player reads it in messages: "1 MB" for whole megabytes, else "1000 bytes".
+QString sizeText(qint64 bytes);
+
 // Reads the whole file into `bytes`, unless it holds more than `sizeLimit` bytes: such a file is
 // refused before it is read, with a reason that names the limit.
 Result readSmallFile(const QString& path, qint64 sizeLimit, QByteArray& bytes);

@@ -647,14 +647,20 @@ void FormMain::nextClicked() {
     showLastBattle();
 }
 
-void FormMain::showOpened(const generation::ReadBattle& read, const QString& name) {
+void FormMain::showRead(const generation::ReadBattle& read,
+                        const std::function<void(const setup::Battle&)>& put) {
     if (!read.battle) {
         tell(oops(read.error));
         return;
     }
-    m_model.openBattle(*read.battle, name);
+    put(*read.battle);
     if (!read.notice.isEmpty())
         tell({read.notice, QStringLiteral("Battle Opened"), MessageIcon::Information});
+}
+
+void FormMain::showOpened(const generation::ReadBattle& read, const QString& name) {
+    showRead(read,
+             [this, &name](const setup::Battle& battle) { m_model.openBattle(battle, name); });
 }
 
 void FormMain::lastBattleClicked() {
@@ -663,11 +669,9 @@ void FormMain::lastBattleClicked() {
 
 void FormMain::openBattleCode(const QString& code) {
     const generation::ReadCode read = generation::readBattleCode(code);
-    if (!read.battle) {
-        tell(oops(read.error));
-        return;
-    }
-    m_model.putBattle(*read.battle, QStringLiteral("Open Battle Code"));
+    showRead({read.battle, read.error, {}}, [this](const setup::Battle& battle) {
+        m_model.putBattle(battle, QStringLiteral("Open Battle Code"));
+    });
 }
 
 void FormMain::copyBattle() {
@@ -684,14 +688,9 @@ void FormMain::pasteBattle() {
 }
 
 void FormMain::showPasted(const generation::Pasted& pasted) {
-    const generation::ReadBattle read = m_files.paste(pasted);
-    if (!read.battle) {
-        tell(oops(read.error));
-        return;
-    }
-    m_model.putBattle(*read.battle, QStringLiteral("Paste Battle"));
-    if (!read.notice.isEmpty())
-        tell({read.notice, QStringLiteral("Battle Opened"), MessageIcon::Information});
+    showRead(m_files.paste(pasted), [this](const setup::Battle& battle) {
+        m_model.putBattle(battle, QStringLiteral("Paste Battle"));
+    });
 }
 
 void FormMain::randomBattleClicked() {

@@ -137,6 +137,10 @@ private:
     void pasteBattle();
     void showPasted(const generation::Pasted& pasted);
     void removeCustomMap();
+    // A battle read from outside goes onto the window through `put`; a refusal is shown instead,
+    // and what the file could not tell after it.
+    void showRead(const generation::ReadBattle& read,
+                  const std::function<void(const setup::Battle&)>& put);
     void showOpened(const generation::ReadBattle& read, const QString& name);
     void tell(const platform::Message& message);
 
