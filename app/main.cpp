@@ -4,6 +4,7 @@
 #include "DesktopServices.h"
 #include "FontWarmUp.h"
 #include "RandomSource.h"
+#include "ScreenFit.h"
 #include "Services.h"
 #include "Termination.h"
 #include "WindowHost.h"
@@ -13,16 +14,24 @@
 #include <QSettings>
 
 #include <memory>
+#include <vector>
 
 int main(int argc, char* argv[]) {
     using torivane::platform::StartRequest;
-    QApplication::setApplicationName(QStringLiteral("Torivane"));
-    QApplication::setApplicationVersion(QStringLiteral(TORIVANE_VERSION));
-    // Where QSettings keeps the remembered data folder: ~/.config/Torivane/Torivane.conf, or
-    // HKEY_CURRENT_USER\Software\Torivane\Torivane on Windows.
-    QApplication::setOrganizationName(QStringLiteral("Torivane"));
-    // Ties the window to the desktop entry, for its icon and name in task bars.
-    QGuiApplication::setDesktopFileName(QStringLiteral(TORIVANE_APP_ID));
+    // The command line as given: the application object takes Qt's own options out of argv, and
+    // a second one, made where the window does not fit the screen, needs them again.
+    int givenCount = argc;
+    std::vector<char*> given(argv, argv + argc + 1);
+    const auto describe = [] {
+        QApplication::setApplicationName(QStringLiteral("Torivane"));
+        QApplication::setApplicationVersion(QStringLiteral(TORIVANE_VERSION));
+        // Where QSettings keeps the remembered data folder: ~/.config/Torivane/Torivane.conf, or
+        // HKEY_CURRENT_USER\Software\Torivane\Torivane on Windows.
+        QApplication::setOrganizationName(QStringLiteral("Torivane"));
+        // Ties the window to the desktop entry, for its icon and name in task bars.
+        QGuiApplication::setDesktopFileName(QStringLiteral(TORIVANE_APP_ID));
+    };
+    describe();
 #ifdef Q_OS_WIN
     // A windowed Windows program answers the command line in message boxes, and Windows passes
     // the arguments as wide text, which only the application object reads.
@@ -45,6 +54,9 @@ int main(int argc, char* argv[]) {
     torivane::platform::FontWarmUp fonts;
     if (!app)
         app = std::make_unique<QApplication>(argc, argv);
+    torivane::platform::fitToScreen(app, givenCount, given.data(),
+                                    torivane::ui::FormMain::clientSize());
+    describe(); // for the application object made again, where it was
     fonts.finish();
     torivane::platform::QtMessageBoxes messages;
     torivane::platform::QtFolderDialog folderDialog;

@@ -1,8 +1,10 @@
 // Where the window goes on its screen.
 #include "Placement.h"
+#include "ScreenFit.h"
 
 #include <QTest>
 
+using torivane::platform::fittingScale;
 using torivane::ui::windowPlacement;
 
 namespace {
@@ -41,6 +43,34 @@ private Q_SLOTS:
         QFETCH(QRect, available);
         QFETCH(QPoint, topLeft);
         QCOMPARE(windowPlacement(available, Frame, Shift), topLeft);
+    }
+
+    // The scale the window is drawn at: the screen's where the window fits, else the largest
+    // eighth below it that fits.
+    void scale_data() {
+        QTest::addColumn<QSize>("available");
+        QTest::addColumn<double>("screenScale");
+        QTest::addColumn<double>("scale");
+        // 1098 x 597 inside, 1114 x 636 with the frame.
+        QTest::newRow("1920 x 1080 at 100 %") << QSize(1920, 1040) << 1.0 << 1.0;
+        QTest::newRow("1920 x 1080 at 150 %") << QSize(1920, 1020) << 1.5 << 1.5;
+        QTest::newRow("3840 x 2160 at 200 %") << QSize(3840, 2080) << 2.0 << 2.0;
+        QTest::newRow("1366 x 768 at 100 %") << QSize(1366, 728) << 1.0 << 1.0;
+        QTest::newRow("exactly the window at 125 %") << QSize(1393, 795) << 1.25 << 1.25;
+        QTest::newRow("1600 x 1000 at 150 %") << QSize(1600, 952) << 1.5 << 1.375;
+        QTest::newRow("1366 x 768 at 125 %") << QSize(1366, 728) << 1.25 << 1.125;
+        QTest::newRow("1920 x 1080 at 175 %") << QSize(1920, 1040) << 1.75 << 1.625;
+        QTest::newRow("1920 x 1080 at 140 %, too low") << QSize(1920, 880) << 1.4 << 1.375;
+        QTest::newRow("1024 x 600 at 100 %") << QSize(1024, 560) << 1.0 << 0.875;
+        QTest::newRow("2560 x 1600 at 250 %") << QSize(2560, 1552) << 2.5 << 2.25;
+        QTest::newRow("too small at any scale") << QSize(320, 240) << 1.0 << 0.5;
+    }
+
+    void scale() {
+        QFETCH(QSize, available);
+        QFETCH(double, screenScale);
+        QFETCH(double, scale);
+        QCOMPARE(fittingScale(QSize(1098, 597), available, screenScale), scale);
     }
 };
 

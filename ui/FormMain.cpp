@@ -156,7 +156,7 @@ FormMain::FormMain(BattleModel& model, const WindowServices& services, Artwork& 
     setObjectName(QStringLiteral("FormMain"));
     setWindowTitle(QStringLiteral("Torivane"));
     setWindowIcon(toolIcon());
-    setFixedSize(twipsToPixels(ClientWidth), twipsToPixels(ClientHeight));
+    setFixedSize(clientSize());
     setAttribute(Qt::WA_DeleteOnClose);
     setAcceptDrops(true);
     m_services.messages.setOwner(this);
@@ -521,6 +521,10 @@ void FormMain::showGridEntry() {
     for (const Controls::UnitPicture& unit : m_controls.unitPictures)
         unit.picture->setFocusPolicy(picks && unit.unit == m_gridEntry ? Qt::TabFocus
                                                                        : Qt::NoFocus);
+}
+
+QSize FormMain::clientSize() {
+    return {twipsToPixels(ClientWidth), twipsToPixels(ClientHeight)};
 }
 
 void FormMain::placeOnScreen() {

@@ -71,6 +71,9 @@ public:
     // The name the player's general bears in the battles this window generates.
     const QString& generalName() const { return m_generalName; }
 
+    // The client area's size, in pixels at 100 %.
+    static QSize clientSize();
+
     // Centres the window on its screen, then moves it 200 twips to the left, as it does
     // each time it is loaded; its top-left corner stays on the screen (windowPlacement).
     void placeOnScreen();
