@@ -808,6 +808,49 @@ private Q_SLOTS:
                  choice);
     }
 
+    // After a real message box or file dialog over the window, the keyboard is back in the
+    // window, on the control that had it: Ctrl+Z undoes at once.
+    void keyboardBackAfterDialogs_data() {
+        QTest::addColumn<bool>("fileDialog");
+        QTest::newRow("message box") << false;
+#ifndef Q_OS_WIN
+        // Windows' own file dialog does not take keys from the test.
+        QTest::newRow("file dialog") << true;
+#endif
+    }
+
+    void keyboardBackAfterDialogs() {
+        QFETCH(bool, fileDialog);
+        UiHarness tool;
+        tool.start();
+        ui::FormMain* form = tool.form();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        tool.choose("ComboList", QStringLiteral("Sekigahara"));
+        auto* maps = tool.widget("ComboList");
+        maps->setFocus();
+        QTimer::singleShot(0, [] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            QVERIFY(dialog);
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        if (fileDialog) {
+            platform::QtFileDialogs dialogs;
+            dialogs.setOwner(form);
+            QVERIFY(!dialogs.openFileName({QStringLiteral("Open Battle"),
+                                           tool.dataFolder(),
+                                           {QStringLiteral("Battles (*.torivane)")},
+                                           {}}));
+        } else {
+            platform::QtMessageBoxes boxes;
+            boxes.setOwner(form);
+            boxes.show({QStringLiteral("Saved."), QStringLiteral("Torivane"), MessageIcon::None});
+        }
+        QTRY_COMPARE(QApplication::activeWindow(), form);
+        QCOMPARE(QApplication::focusWidget(), maps);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(tool.battle.map, nullptr);
+    }
+
     // A battle dropped on the window opens whatever the case of its suffix.
     void droppedInCapitals() {
         UiHarness tool;

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QUrl>
 
 #include <cstdio>
@@ -42,6 +43,23 @@ bool displayAvailable() {
 }
 #endif
 
+// Gives the keyboard back to the window a dialog was shown over once the dialog has gone, with
+// the focus where it was: some desktops (Wine's among them) leave it nowhere until a click.
+class KeyboardBack {
+public:
+    explicit KeyboardBack(QWidget* over)
+        : m_window(over ? over->window() : nullptr) {}
+    KeyboardBack(const KeyboardBack&) = delete;
+    KeyboardBack& operator=(const KeyboardBack&) = delete;
+    ~KeyboardBack() {
+        if (m_window && m_window->isVisible())
+            m_window->activateWindow();
+    }
+
+private:
+    QPointer<QWidget> m_window;
+};
+
 void showAtStart(const Message& message) {
     if (QCoreApplication::instance()) {
         QtMessageBoxes().show(message);
@@ -66,6 +84,7 @@ QWidget* QtMessageBoxes::owner() const {
 }
 
 void QtMessageBoxes::show(const Message& message) {
+    const KeyboardBack back(owner());
     QMessageBox box(owner());
     box.setWindowModality(box.parentWidget() ? Qt::WindowModal : Qt::ApplicationModal);
     box.setWindowTitle(message.title);
@@ -76,6 +95,7 @@ void QtMessageBoxes::show(const Message& message) {
 }
 
 bool QtMessageBoxes::ask(const Message& question) {
+    const KeyboardBack back(owner());
     QMessageBox box(owner());
     box.setWindowModality(box.parentWidget() ? Qt::WindowModal : Qt::ApplicationModal);
     box.setWindowTitle(question.title);
@@ -88,6 +108,7 @@ bool QtMessageBoxes::ask(const Message& question) {
 }
 
 SaveChoice QtMessageBoxes::askToSave(const Message& question) {
+    const KeyboardBack back(owner());
     QMessageBox box(owner());
     box.setWindowModality(box.parentWidget() ? Qt::WindowModal : Qt::ApplicationModal);
     box.setWindowTitle(question.title);
@@ -108,6 +129,7 @@ SaveChoice QtMessageBoxes::askToSave(const Message& question) {
 
 std::optional<QString> QtFolderDialog::chooseFolder(const QString& title,
                                                     const QString& startFolder) {
+    const KeyboardBack back(QApplication::activeWindow());
     const QString folder =
         QFileDialog::getExistingDirectory(QApplication::activeWindow(), title, startFolder);
     if (folder.isEmpty())
@@ -135,6 +157,7 @@ void QtFileDialogs::setOwner(QWidget* window) {
 }
 
 std::optional<QString> QtFileDialogs::ask(const FileQuestion& question, bool save) {
+    const KeyboardBack back(m_owner);
     QFileDialog dialog(m_owner, question.title, question.folder);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
