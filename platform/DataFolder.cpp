@@ -68,7 +68,7 @@ std::optional<QString> chooseDataFolder(const QString& startFolder,
         if (!info.isDir()) {
             services.messages.show(
                 {QStringLiteral("The folder %1 does not exist.").arg(quoted(folder)),
-                 QStringLiteral("Oops"), MessageIcon::Exclamation});
+                 QStringLiteral("Oops"), MessageIcon::None});
             continue;
         }
         start = folder;

@@ -87,8 +87,12 @@ class TestDataFolder : public QObject {
                 QVERIFY2(question.text.contains(part), qPrintable(question.text));
         }
         QStringList titles;
-        for (const torivane::platform::Message& message : messages.shown)
+        for (const torivane::platform::Message& message : messages.shown) {
             titles << message.title;
+            // Every "Oops" of the tool comes without an icon.
+            if (message.title == QLatin1String("Oops"))
+                QCOMPARE(message.icon, torivane::platform::MessageIcon::None);
+        }
         QCOMPARE(titles, shown);
     }
 
