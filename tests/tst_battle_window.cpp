@@ -632,16 +632,26 @@ private Q_SLOTS:
         UiHarness tool;
         tool.start();
         QVERIFY(QTest::qWaitForWindowActive(tool.form()));
-        const auto chain = [&tool] {
+        const auto walk = [](Qt::Key key) {
             QStringList names;
             QWidget* first = QApplication::focusWidget();
             QWidget* at = first;
             do {
                 names << at->objectName();
-                QTest::keyClick(at, Qt::Key_Tab);
+                QTest::keyClick(at, key);
                 at = QApplication::focusWidget();
             } while (at != first && names.size() < 80);
             return names;
+        };
+        // Shift+Tab walks the same ring the other way, from the main control to the last stop.
+        const auto chain = [&walk] {
+            const QStringList forward = walk(Qt::Key_Tab);
+            QStringList backward = walk(Qt::Key_Backtab);
+            std::reverse(backward.begin() + 1, backward.end());
+            [&] {
+                QCOMPARE(backward, forward);
+            }();
+            return forward;
         };
         // "Last Battle" is off while there is none.
         QCOMPARE(chain(), (QStringList{"ComboList", "LabelContinue", "LabelOpenBattle",
@@ -651,10 +661,15 @@ private Q_SLOTS:
 
         tool.enterArmyScreen();
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("ImgAshKatana"));
+        // The keyboard moves on in the pictures; the stop moves with it.
+        for (int i = 0; i < 5; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("ImgSamNodachi"));
+        chain();
         tool.click("LabelFac");
         const QStringList factionScreen = chain();
         QCOMPARE(factionScreen.mid(0, 3),
-                 (QStringList{"ComboFaction1", "ComboFaction2", "ImgAshKatana"}));
+                 (QStringList{"ComboFaction1", "ComboFaction2", "ImgSamNodachi"}));
         QVERIFY(!factionScreen.contains(QStringLiteral("ListGood")));
         QVERIFY(!factionScreen.contains(QStringLiteral("ImageYou")));
         // The unit pictures are one stop.

@@ -454,6 +454,22 @@ void FormMain::orderFocusChain() {
         setTabOrder(chain[i - 1], chain[i]);
 }
 
+bool FormMain::focusNextPrevChild(bool next) {
+    // Tab and Shift+Tab go round the screen's stops as a ring: Shift+Tab from the main control
+    // comes to the last one ("Continue" or "About").
+    QList<QWidget*> stops =
+        focusChain(m_controls, m_model.screen(), m_model.targetedSide() == Side::Player);
+    stops.removeIf([](const QWidget* w) {
+        return !w->isVisible() || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus);
+    });
+    const qsizetype at = stops.indexOf(focusWidget());
+    if (at < 0 || stops.size() < 2)
+        return QWidget::focusNextPrevChild(next);
+    const qsizetype to = (at + (next ? 1 : stops.size() - 1)) % stops.size();
+    stops[to]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
 void FormMain::focusMainControl() {
     switch (m_model.screen()) {
     case Screen::Map:
