@@ -37,4 +37,14 @@ QString executableFolder() {
     return QCoreApplication::applicationDirPath();
 }
 
+bool runningUnderWine() {
+#ifdef Q_OS_WIN
+    // Wine's ntdll answers to a name that Windows' does not have.
+    const HMODULE ntdll = ::GetModuleHandleW(L"ntdll.dll");
+    return ntdll && ::GetProcAddress(ntdll, "wine_get_version");
+#else
+    return false;
+#endif
+}
+
 } // namespace torivane::platform

@@ -92,4 +92,8 @@ public:
 // The folder that holds the executable: the game's data folder when the tool is installed.
 QString executableFolder();
 
+// True for the Windows build running under Wine on Linux, whose own dialogs do not give the
+// keyboard back to the window they were shown over.
+bool runningUnderWine();
+
 } // namespace torivane::platform

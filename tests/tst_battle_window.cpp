@@ -828,14 +828,17 @@ private Q_SLOTS:
     void keyboardBackAfterDialogs_data() {
         QTest::addColumn<bool>("fileDialog");
         QTest::newRow("message box") << false;
-#ifndef Q_OS_WIN
-        // Windows' own file dialog does not take keys from the test.
         QTest::newRow("file dialog") << true;
-#endif
     }
 
     void keyboardBackAfterDialogs() {
         QFETCH(bool, fileDialog);
+#ifdef Q_OS_WIN
+        // Windows' own file dialog does not take keys from the test; under Wine the tool shows
+        // Qt's.
+        if (fileDialog && !platform::runningUnderWine())
+            QSKIP("Windows' own file dialog");
+#endif
         UiHarness tool;
         tool.start();
         ui::FormMain* form = tool.form();

@@ -43,6 +43,17 @@ bool displayAvailable() {
 }
 #endif
 
+// A box modal to its window (to the application when it has none), with the message's title,
+// text and icon. It has the thin border of a fixed-size dialog, as Windows' own message boxes
+// do, rather than a resizing frame (which some window managers under Wine draw a handle for).
+void setUp(QMessageBox& box, const Message& message) {
+    box.setWindowModality(box.parentWidget() ? Qt::WindowModal : Qt::ApplicationModal);
+    box.setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
+    box.setWindowTitle(message.title);
+    box.setText(message.text);
+    box.setIcon(boxIcon(message.icon));
+}
+
 // Gives the keyboard back to the window a dialog was shown over once the dialog has gone, with
 // the focus where it was: some desktops (Wine's among them) leave it nowhere until a click.
 class KeyboardBack {
@@ -59,6 +70,12 @@ public:
 private:
     QPointer<QWidget> m_window;
 };
+
+// The platform's own file dialogs, but under Wine Qt's: after Wine's, the window it was shown
+// over no longer gets the keys (the desktop's focus goes nowhere) until the player clicks it.
+QFileDialog::Options ownDialog() {
+    return runningUnderWine() ? QFileDialog::DontUseNativeDialog : QFileDialog::Options{};
+}
 
 void showAtStart(const Message& message) {
     if (QCoreApplication::instance()) {
@@ -86,37 +103,28 @@ QWidget* QtMessageBoxes::owner() const {
 void QtMessageBoxes::show(const Message& message) {
     const KeyboardBack back(owner());
     QMessageBox box(owner());
-    box.setWindowModality(box.parentWidget() ? Qt::WindowModal : Qt::ApplicationModal);
-    box.setWindowTitle(message.title);
-    box.setText(message.text);
+    setUp(box, message);
     box.setStandardButtons(QMessageBox::Ok);
-    box.setIcon(boxIcon(message.icon));
     box.exec();
 }
 
 bool QtMessageBoxes::ask(const Message& question) {
     const KeyboardBack back(owner());
     QMessageBox box(owner());
-    box.setWindowModality(box.parentWidget() ? Qt::WindowModal : Qt::ApplicationModal);
-    box.setWindowTitle(question.title);
-    box.setText(question.text);
+    setUp(box, question);
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
-    box.setIcon(boxIcon(question.icon));
     return box.exec() == QMessageBox::Yes;
 }
 
 SaveChoice QtMessageBoxes::askToSave(const Message& question) {
     const KeyboardBack back(owner());
     QMessageBox box(owner());
-    box.setWindowModality(box.parentWidget() ? Qt::WindowModal : Qt::ApplicationModal);
-    box.setWindowTitle(question.title);
-    box.setText(question.text);
+    setUp(box, question);
     box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
-    box.setIcon(boxIcon(question.icon));
     switch (box.exec()) {
     case QMessageBox::Save:
         return SaveChoice::Save;
@@ -130,8 +138,8 @@ SaveChoice QtMessageBoxes::askToSave(const Message& question) {
 std::optional<QString> QtFolderDialog::chooseFolder(const QString& title,
                                                     const QString& startFolder) {
     const KeyboardBack back(QApplication::activeWindow());
-    const QString folder =
-        QFileDialog::getExistingDirectory(QApplication::activeWindow(), title, startFolder);
+    const QString folder = QFileDialog::getExistingDirectory(
+        QApplication::activeWindow(), title, startFolder, QFileDialog::ShowDirsOnly | ownDialog());
     if (folder.isEmpty())
         return std::nullopt;
     return QDir::cleanPath(folder);
@@ -159,6 +167,7 @@ void QtFileDialogs::setOwner(QWidget* window) {
 std::optional<QString> QtFileDialogs::ask(const FileQuestion& question, bool save) {
     const KeyboardBack back(m_owner);
     QFileDialog dialog(m_owner, question.title, question.folder);
+    dialog.setOptions(ownDialog());
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setNameFilters(question.filters);

@@ -140,12 +140,6 @@ void whileLocked(const QString& path, bool heldOpen, Action&& action) {
     }
 }
 
-// Wine runs the Windows tests on Linux; a few Windows refusals it does not make.
-inline bool runningUnderWine() {
-    const HMODULE ntdll = ::GetModuleHandleW(L"ntdll.dll");
-    return ntdll && ::GetProcAddress(ntdll, "wine_get_version");
-}
-
 // The system's own text for a Windows error, as the tool reports it.
 inline QString windowsErrorText(DWORD error) {
     return qt_error_string(static_cast<int>(error));
