@@ -1,5 +1,7 @@
 #include "BattleCode.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -8,6 +10,10 @@
 namespace torivane::generation {
 
 namespace {
+
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(BattleCode)
+};
 
 // Crockford's base 32: digits and capitals without I, L, O and U, which are read as 1, 1, 0 and
 // nothing; a code typed from a picture or a screen survives them.
@@ -118,13 +124,13 @@ int codeLength(unsigned playerUnits, unsigned enemyUnits) {
 }
 
 QString damaged() {
-    return QStringLiteral("This battle code is damaged: a character is missing or mistyped.");
+    return Text::tr("This battle code is damaged: a character is missing or mistyped.");
 }
 
 QString notACode() {
-    return QStringLiteral("This is not a battle code: a battle code begins with \"%1%2-\".")
-        .arg(BattleCodePrefix)
-        .arg(BattleCodeVersion);
+    //: %1 is how every battle code begins, as TRV1-: it stays as it is.
+    return Text::tr("This is not a battle code: a battle code begins with \"%1\".")
+        .arg(BattleCodePrefix + QString::number(BattleCodeVersion) + QLatin1Char('-'));
 }
 
 // Where a code's prefix ("TRV", the version, "-") stands in `text` from `from` on; its version,
@@ -214,17 +220,17 @@ ReadCode readBattleCode(QStringView code) {
         return {std::nullopt, notACode(), false};
     if (prefix->version != BattleCodeVersion) {
         if (prefix->version > BattleCodeVersion) {
+            //: %1 and %2 are the numbers of formats of battle codes, such as 2 in TRV2-.
             return {std::nullopt,
-                    QStringLiteral("This battle code is of format %1, and this Torivane reads "
-                                   "format %2: a newer Torivane is needed to open it.")
-                        .arg(prefix->version)
-                        .arg(BattleCodeVersion),
+                    Text::tr("This battle code is of format %1, and this Torivane reads format "
+                             "%2: a newer Torivane is needed to open it.")
+                        .arg(QString::number(prefix->version), QString::number(BattleCodeVersion)),
                     false};
         }
+        //: %1 is the number of a format of battle codes, such as 0 in TRV0-.
         return {std::nullopt,
-                QStringLiteral("This battle code is of format %1, which Torivane "
-                               "does not know.")
-                    .arg(prefix->version),
+                Text::tr("This battle code is of format %1, which Torivane does not know.")
+                    .arg(QString::number(prefix->version)),
                 false};
     }
 
@@ -248,7 +254,7 @@ ReadCode readBattleCode(QStringView code) {
 
     BitReader read(bits);
     const QString unknown =
-        QStringLiteral("This battle code names a map, clan or unit that Torivane does not know.");
+        Text::tr("This battle code names a map, clan or unit that Torivane does not know.");
     setup::Battle battle;
     const unsigned map = read.take(MapBits);
     if (map != NoMap && map >= setup::BattleMap.size())
@@ -270,14 +276,18 @@ ReadCode readBattleCode(QStringView code) {
     const int limit = setup::armySizeLimit(battle.removeGenerals);
     for (const auto& [army, count] :
          {std::pair{&battle.player, sizes->first}, std::pair{&battle.enemy, sizes->second}}) {
-        if (static_cast<int>(count) > limit) {
+        const int units = static_cast<int>(count);
+        if (units > limit) {
             return {std::nullopt,
-                    QStringLiteral("This battle code has %1 units in an army, and an army holds "
-                                   "at most %2 %3.")
-                        .arg(count)
-                        .arg(limit)
-                        .arg(battle.removeGenerals ? QStringLiteral("without generals")
-                                                   : QStringLiteral("with generals")),
+                    battle.removeGenerals
+                        ? Text::tr("This battle code has %n units in an army, and an army holds "
+                                   "at most %1 without generals.",
+                                   nullptr, units)
+                              .arg(limit)
+                        : Text::tr("This battle code has %n units in an army, and an army holds "
+                                   "at most %1 with generals.",
+                                   nullptr, units)
+                              .arg(limit),
                     false};
         }
         for (unsigned i = 0; i < count; ++i) {
@@ -293,7 +303,7 @@ ReadCode readBattleCode(QStringView code) {
 ReadCode findBattleCode(QStringView text) {
     const std::optional<Prefix> prefix = findPrefix(text, 0);
     if (!prefix)
-        return {std::nullopt, QStringLiteral("There is no battle code in this text."), false};
+        return {std::nullopt, Text::tr("There is no battle code in this text."), false};
     // A code is as long as its armies make it: what follows it in the text is not its own.
     QStringView body = text.sliced(prefix->body);
     qsizetype run = 0;

@@ -6,6 +6,7 @@
 
 #include "FileSystem.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -16,13 +17,13 @@ using platform::Result;
 
 namespace {
 
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(BattleFiles)
+};
+
 const QString LastBattleName = QStringLiteral("Last Battle");
 const QString UnsavedBattleName = QStringLiteral("Unsaved Battle");
 const QString CustomMapName = QStringLiteral("CustomMap.pack");
-
-QString quoted(const QString& path) {
-    return QLatin1Char('"') + QDir::toNativeSeparators(path) + QLatin1Char('"');
-}
 
 bool hasSuffix(const QString& path, const QString& suffix) {
     return QFileInfo(path).suffix().compare(suffix, Qt::CaseInsensitive) == 0;
@@ -96,10 +97,13 @@ ReadBattle BattleFiles::open(const QString& path) const {
 }
 
 ReadBattle BattleFiles::paste(const Pasted& pasted) const {
-    const QString source = QStringLiteral("clipboard");
+    //: Stands for the name of a battle's file in the messages of a battle pasted from the
+    //: clipboard, in quotes: The battle "clipboard" is empty.
+    const QString source = Text::tr("clipboard");
     if (pasted.tooLarge) {
+        //: %1 is a size, such as 1 MB.
         return {std::nullopt,
-                QStringLiteral("The clipboard holds more than %1, which no battle is.")
+                Text::tr("The clipboard holds more than %1, which no battle is.")
                     .arg(platform::sizeText(BattleFileSizeLimit)),
                 {}};
     }
@@ -115,8 +119,8 @@ ReadBattle BattleFiles::paste(const Pasted& pasted) const {
     if (pasted.text.trimmed().startsWith(QLatin1Char('{')))
         return readSavedBattle(pasted.text.toUtf8(), source);
     return {std::nullopt,
-            QStringLiteral("There is no battle on the clipboard: copy a battle code, a chat line "
-                           "with one, or a Torivane battle or its file, and paste again."),
+            Text::tr("There is no battle on the clipboard: copy a battle code, a chat line with "
+                     "one, or a Torivane battle or its file, and paste again."),
             {}};
 }
 
@@ -138,9 +142,12 @@ ReadBattle BattleFiles::openLastBattle() const {
     const QString battleFile = battleFilePath();
     if (!QFileInfo::exists(battleFile)) {
         return {std::nullopt,
-                QStringLiteral("There is no last battle yet: %1 does not exist. Compose a battle "
-                               "and press \"Continue\", and Torivane keeps it for next time.")
-                    .arg(quoted(battleFile)),
+                //: %1 is the path of the battle file (the XML file that the game reads).
+                //: "Continue" is the caption of the window's button: write it as that button
+                //: is captioned.
+                Text::tr("There is no last battle yet: \"%1\" does not exist. Compose a battle "
+                         "and press \"Continue\", and Torivane keeps it for next time.")
+                    .arg(QDir::toNativeSeparators(battleFile)),
                 {}};
     }
     QByteArray bytes;

@@ -1,5 +1,6 @@
 #include "BattleReader.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QStringList>
 #include <QXmlStreamReader>
@@ -11,6 +12,26 @@
 namespace torivane::generation {
 
 namespace {
+
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(BattleReader)
+};
+
+// The most maps that have one battle file. The notice of a battle file that does not say which
+// of its maps it is for names them in one sentence, which is written for two.
+constexpr std::size_t mostMapsOfOneBattleFile() {
+    std::size_t most = 0;
+    for (const setup::MapType& map : setup::BattleMap) {
+        std::size_t same = 0;
+        for (const setup::MapType& other : setup::BattleMap) {
+            if (other.BattleScript == map.BattleScript && other.MapDefinition == map.MapDefinition)
+                ++same;
+        }
+        most = std::max(most, same);
+    }
+    return most;
+}
+static_assert(mostMapsOfOneBattleFile() <= 2);
 
 // One army as the file has it.
 struct ArmyText {
@@ -30,15 +51,10 @@ public:
     ReadBattle read(const std::optional<InstalledArchives>& installed);
 
 private:
-    ReadBattle failure(const QString& what) const {
-        return {std::nullopt,
-                QStringLiteral("The battle file \"") + m_file + QStringLiteral("\" ") + what,
-                {}};
-    }
-    void unknown(const char* what, const QString& name) {
+    static ReadBattle failure(const QString& error) { return {std::nullopt, error, {}}; }
+    void unknown(const QString& error) {
         if (m_unknown.isEmpty())
-            m_unknown = QStringLiteral("names the %1 \"%2\", which Torivane does not know.")
-                            .arg(QLatin1String(what), name);
+            m_unknown = error;
     }
     void readDocument();
     void readUnit(ArmyText& army);
@@ -46,7 +62,7 @@ private:
 
     QXmlStreamReader m_xml;
     QString m_file;
-    QString m_unknown; // the first name this tool does not know, in reading order
+    QString m_unknown; // the error of the first name this tool does not know, in reading order
     bool m_battleRoot = false;
     std::array<ArmyText, 2> m_armies;
     QString m_battleScript;
@@ -84,7 +100,10 @@ void Reading::readUnit(ArmyText& army) {
     }
     const setup::UnitType* unit = setup::findUnitByKey(type);
     if (!unit) {
-        unknown("unit", type);
+        //: %1 is the path of a battle file; %2 is the game's name of a unit, as the file has it.
+        unknown(Text::tr("The battle file \"%1\" names the unit \"%2\", which Torivane does not "
+                         "know.")
+                    .arg(m_file, type));
         return;
     }
     army.units.emplace_back(unit, ok ? soldiers : -1);
@@ -114,8 +133,13 @@ void Reading::readDocument() {
                 while (m_xml.readNextStartElement()) {
                     if (m_xml.name() == QStringLiteral("faction")) {
                         army.faction = m_xml.readElementText();
-                        if (!setup::findFaction(army.faction))
-                            unknown("faction", army.faction);
+                        if (!setup::findFaction(army.faction)) {
+                            //: %1 is the path of a battle file; %2 is the game's name of a
+                            //: clan, as the file has it.
+                            unknown(Text::tr("The battle file \"%1\" names the faction \"%2\", "
+                                             "which Torivane does not know.")
+                                        .arg(m_file, army.faction));
+                        }
                     } else if (m_xml.name() == QStringLiteral("unit")) {
                         readUnit(army);
                     } else {
@@ -139,44 +163,55 @@ void Reading::readDocument() {
 ReadBattle Reading::read(const std::optional<InstalledArchives>& installed) {
     readDocument();
     if (m_xml.hasError()) {
-        return failure(QStringLiteral("is not well-formed: line %1: %2.")
-                           .arg(m_xml.lineNumber())
-                           .arg(m_xml.errorString()));
+        //: %1 is the path of a battle file (the XML file that the game reads); %2 is a line
+        //: number in it, and %3 what the XML reader found wrong there.
+        return failure(Text::tr("The battle file \"%1\" is not well-formed: line %2: %3.")
+                           .arg(m_file, QString::number(m_xml.lineNumber()), m_xml.errorString()));
     }
     if (!m_battleRoot)
-        return failure(QStringLiteral("is not a battle file."));
+        return failure(Text::tr("The battle file \"%1\" is not a battle file.").arg(m_file));
     if (!m_unknown.isEmpty())
         return failure(m_unknown);
 
     // The first map with the file's identifiers, or the one whose terrain archive the last
     // generation installed.
     const setup::MapType* map = nullptr;
-    QStringList candidates; // every map this battle file may be for, in quotes
+    QStringList candidates; // every map this battle file may be for
     for (const setup::MapType& candidate : setup::BattleMap) {
         if (setup::toQString(candidate.BattleScript) != m_battleScript ||
             setup::toQString(candidate.MapDefinition) != m_mapDefinition)
             continue;
-        candidates << QLatin1Char('"') + setup::toQString(candidate.Caption) + QLatin1Char('"');
+        candidates << setup::caption(candidate);
         if (!map || (installed && installed->terrainMap == &candidate))
             map = &candidate;
     }
     if (!map) {
-        return failure(QStringLiteral("names the map \"%1\", which Torivane does not know.")
-                           .arg(m_mapDefinition));
+        //: %1 is the path of a battle file; %2 is the game's name of a terrain, as the file
+        //: has it.
+        return failure(Text::tr("The battle file \"%1\" names the map \"%2\", which Torivane does "
+                                "not know.")
+                           .arg(m_file, m_mapDefinition));
     }
 
     const ArmyText& player = m_armies[0];
     const ArmyText& enemy = m_armies[1];
     if (!player.seen || !enemy.seen)
-        return failure(QStringLiteral("does not hold both armies."));
-    if (player.faction.isEmpty() || enemy.faction.isEmpty())
-        return failure(QStringLiteral("does not name the faction of both armies."));
-    if (player.hasGeneral != enemy.hasGeneral)
-        return failure(QStringLiteral("has a general on one side only."));
+        return failure(Text::tr("The battle file \"%1\" does not hold both armies.").arg(m_file));
+    if (player.faction.isEmpty() || enemy.faction.isEmpty()) {
+        return failure(Text::tr("The battle file \"%1\" does not name the faction of both armies.")
+                           .arg(m_file));
+    }
+    if (player.hasGeneral != enemy.hasGeneral) {
+        return failure(
+            Text::tr("The battle file \"%1\" has a general on one side only.").arg(m_file));
+    }
     const bool removeGenerals = !player.hasGeneral;
     const auto limit = static_cast<std::size_t>(setup::armySizeLimit(removeGenerals));
-    if (player.units.size() > limit || enemy.units.size() > limit)
-        return failure(QStringLiteral("has more units in an army than it may have."));
+    if (player.units.size() > limit || enemy.units.size() > limit) {
+        return failure(
+            Text::tr("The battle file \"%1\" has more units in an army than it may have.")
+                .arg(m_file));
+    }
 
     // The unit size is the one that gives every soldier number in the file.
     const auto fits = [&](float scale) {
@@ -195,8 +230,11 @@ ReadBattle Reading::read(const std::optional<InstalledArchives>& installed) {
     };
     const auto scale =
         std::find_if(setup::UnitSizeScales.begin(), setup::UnitSizeScales.end(), fits);
-    if (scale == setup::UnitSizeScales.end())
-        return failure(QStringLiteral("has soldier numbers that match no unit size."));
+    if (scale == setup::UnitSizeScales.end()) {
+        return failure(
+            Text::tr("The battle file \"%1\" has soldier numbers that match no unit size.")
+                .arg(m_file));
+    }
 
     setup::Battle battle;
     battle.map = map;
@@ -212,14 +250,15 @@ ReadBattle Reading::read(const std::optional<InstalledArchives>& installed) {
 
     QString notice;
     if (!installed) {
+        //: %1 is the path of a battle file; %2 and %3 are two maps of the map list that have
+        //: the same battle file, by their names there.
         notice = candidates.size() > 1
-                     ? QStringLiteral("The battle file \"%1\" was opened as a day battle on "
-                                      "%2: a battle file does not say the time of day, nor "
-                                      "whether it is fought on %3.")
-                           .arg(m_file, candidates.constFirst(),
-                                candidates.join(QStringLiteral(" or on ")))
-                     : QStringLiteral("The battle file \"%1\" was opened as a day battle: a "
-                                      "battle file does not say the time of day.")
+                     ? Text::tr("The battle file \"%1\" was opened as a day battle on \"%2\": a "
+                                "battle file does not say the time of day, nor whether it is "
+                                "fought on \"%2\" or on \"%3\".")
+                           .arg(m_file, candidates.at(0), candidates.at(1))
+                     : Text::tr("The battle file \"%1\" was opened as a day battle: a battle "
+                                "file does not say the time of day.")
                            .arg(m_file);
     }
     return {battle, {}, notice};

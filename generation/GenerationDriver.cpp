@@ -6,6 +6,7 @@
 #include "FileSystem.h"
 #include "Tables.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace torivane::generation {
@@ -17,32 +18,39 @@ using platform::Result;
 
 namespace {
 
-Message oops(const char* text) {
-    return {QString::fromLatin1(text), QStringLiteral("Oops"), MessageIcon::None};
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(GenerationDriver)
+};
+
+Message oops(const QString& text) {
+    //: The title of a message that refuses to generate a battle that is not composed yet.
+    return {text, Text::tr("Oops"), MessageIcon::None};
 }
 
 // Checks in the order the player is asked to fix them; the first failing one is shown.
 std::optional<Message> refusal(const setup::Battle& battle) {
     if (!battle.map) {
-        return Message{QStringLiteral("Select a battle map to use!"),
-                       QStringLiteral("Select Battle"), MessageIcon::None};
+        //: The title of the message that asks for a battle map before a generation.
+        const QString title = Text::tr("Select Battle");
+        return Message{Text::tr("Select a battle map to use!"), title, MessageIcon::None};
     }
     if (battle.player.units.empty())
-        return oops("Please add at least one unit to your army!");
+        return oops(Text::tr("Please add at least one unit to your army!"));
     if (battle.enemy.units.empty())
-        return oops("Please add at least one unit to the enemy army!");
+        return oops(Text::tr("Please add at least one unit to the enemy army!"));
     if (!battle.player.faction)
-        return oops("Please select your faction!");
+        return oops(Text::tr("Please select your faction!"));
     if (!battle.enemy.faction)
-        return oops("Please select the enemies faction!");
+        return oops(Text::tr("Please select the enemies faction!"));
     return std::nullopt;
 }
 
 // A missing template: its fixed first line, then the place where it belongs.
 QString fileMissing(const QString& archive, const QString& templatePath) {
-    return QStringLiteral("Your ") + archive + QStringLiteral(" file is missing!\n") +
-           QStringLiteral("Torivane looks for it here: \"") +
-           QDir::toNativeSeparators(templatePath) + QLatin1Char('"');
+    //: %1 is the file name of a template archive, such as DayTime.pack, which stays as it is;
+    //: %2 is the path where Torivane looks for it.
+    return Text::tr("Your %1 file is missing!\nTorivane looks for it here: \"%2\"")
+        .arg(archive, QDir::toNativeSeparators(templatePath));
 }
 
 // Adds the archives of the chosen time of day and map to `changes`: each template found in the
@@ -95,10 +103,10 @@ QString oldCopiesMessage(const QStringList& copies) {
     QStringList lines;
     for (const QString& line : copies)
         lines << QStringLiteral("  ") + line;
-    return QStringLiteral("An earlier change in the data folder was interrupted, and these files "
-                          "are missing; their old copies are still there, for you to rename "
-                          "back:\n") +
-           lines.join(QLatin1Char('\n'));
+    //: %1 is the list of those files, one a line.
+    return Text::tr("An earlier change in the data folder was interrupted, and these files are "
+                    "missing; their old copies are still there, for you to rename back:\n%1")
+        .arg(lines.join(QLatin1Char('\n')));
 }
 
 } // namespace
@@ -137,16 +145,21 @@ std::optional<QByteArray> runGeneration(const setup::Battle& battle,
     const bool allWell = said.isEmpty();
     if (!done) {
         said << done.errorText()
-             << QStringLiteral("Make \"%1\" writable, and close the game if it holds a file "
-                               "there, or choose another data folder with \"Data Folder\u2026\".")
+             //: %1 is the path of the data folder. "Data Folder…" is the caption of the window's
+             //: button: write it as that button is captioned.
+             << Text::tr("Make \"%1\" writable, and close the game if it holds a file there, or "
+                         "choose another data folder with \"Data Folder\u2026\".")
                     .arg(QDir::toNativeSeparators(request.dataFolder));
+        //: The title of the message of a generation that failed.
         services.messages.show(
-            {said.join(QStringLiteral("\n\n")), QStringLiteral("Error"), MessageIcon::Exclamation});
+            {said.join(QStringLiteral("\n\n")), Text::tr("Error"), MessageIcon::Exclamation});
         return std::nullopt;
     }
 
-    said << QStringLiteral("XML FILE CREATED!");
-    services.messages.show({said.join(QStringLiteral("\n\n")), QStringLiteral("Done"),
+    //: Said when the battle file, the XML file that the game reads, is written.
+    said << Text::tr("XML FILE CREATED!");
+    //: The title of the message of a generation that wrote the battle file.
+    services.messages.show({said.join(QStringLiteral("\n\n")), Text::tr("Done"),
                             allWell ? MessageIcon::None : MessageIcon::Exclamation});
     services.fileManager.openFolder(output);
     return written;

@@ -2,6 +2,7 @@
 
 #include "FileSystem.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QJsonArray>
@@ -19,6 +20,10 @@
 namespace torivane::generation {
 
 namespace {
+
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(SavedBattle)
+};
 
 const QString Day = QStringLiteral("day");
 const QString Night = QStringLiteral("night");
@@ -69,24 +74,33 @@ QString shown(const QString& name) {
     return name.left(ShownLength) + QChar(0x2026);
 }
 
+// What a field holds, for the messages that say it holds what does not belong there.
 QString typeName(const QJsonValue& value) {
     switch (value.type()) {
     case QJsonValue::Null:
-        return QStringLiteral("null");
+        //: What a field of a saved battle holds: JSON's null, a word that stays as it is.
+        return Text::tr("null");
     case QJsonValue::Bool:
-        return QStringLiteral("true or false");
+        //: What a field of a saved battle holds: JSON's true or false, words that stay as they
+        //: are.
+        return Text::tr("true or false");
     case QJsonValue::Double:
-        return QStringLiteral("a number");
+        //: What a field of a saved battle holds.
+        return Text::tr("a number");
     case QJsonValue::String:
-        return QStringLiteral("a string");
+        //: What a field of a saved battle holds.
+        return Text::tr("a string");
     case QJsonValue::Array:
-        return QStringLiteral("an array");
+        //: What a field of a saved battle holds: a list of values in [ ].
+        return Text::tr("an array");
     case QJsonValue::Object:
-        return QStringLiteral("an object");
+        //: What a field of a saved battle holds: fields in { }.
+        return Text::tr("an object");
     case QJsonValue::Undefined:
         break;
     }
-    return QStringLiteral("nothing");
+    //: What a field of a saved battle holds.
+    return Text::tr("nothing");
 }
 
 // A parser that runs out of text before the document is complete tells a cut-off file from
@@ -128,119 +142,171 @@ public:
     ReadBattle read(QByteArray document, QByteArray& sha256);
 
 private:
-    ReadBattle failure(const QString& what) const {
-        return {std::nullopt,
-                QStringLiteral("The battle \"") + m_file + QStringLiteral("\" ") + what,
-                {}};
-    }
+    static ReadBattle failure(const QString& error) { return {std::nullopt, error, {}}; }
 
     // Each of these reads one field, at its dotted `path` below `parent`, of the JSON type the
-    // format gives it. On failure they keep the first fault and return nothing.
+    // format gives it. On failure they keep the first fault and return nothing. `misplaced` is
+    // the fault of a field of another type: the file is its %1, the path %2, what the field
+    // holds %3.
     std::optional<QJsonValue> field(const QJsonObject& parent, const QString& path,
-                                    QJsonValue::Type type, const QString& expected);
+                                    QJsonValue::Type type, const QString& misplaced);
     std::optional<QString> text(const QJsonObject& parent, const QString& path);
     std::optional<int> wholeNumber(const QJsonObject& parent, const QString& path);
     std::optional<bool> flag(const QJsonObject& parent, const QString& path);
     std::optional<QJsonObject> object(const QJsonObject& parent, const QString& path);
 
-    bool readArmy(const QJsonObject& root, const QString& side, const QString& sideName,
-                  bool removeGenerals, setup::Army& army);
-    bool fault(const QString& what) {
+    bool readArmy(const QJsonObject& root, setup::Side side, bool removeGenerals,
+                  setup::Army& army);
+    bool fault(const QString& error) {
         if (m_fault.isEmpty())
-            m_fault = what;
+            m_fault = error;
         return false;
     }
 
     QString m_file;
-    QString m_fault;
+    QString m_fault; // the error of the first fault
 };
 
 std::optional<QJsonValue> SavedReading::field(const QJsonObject& parent, const QString& path,
-                                              QJsonValue::Type type, const QString& expected) {
+                                              QJsonValue::Type type, const QString& misplaced) {
     const QJsonValue value = parent.value(path.section(u'.', -1));
     if (value.isUndefined()) {
-        fault(QStringLiteral("has no \"") + path + QStringLiteral("\"."));
+        //: %1 is the path of a saved battle's file; %2 is a field of its JSON document, such as
+        //: player.units, which stays as it is.
+        fault(Text::tr("The battle \"%1\" has no \"%2\".").arg(m_file, path));
         return std::nullopt;
     }
     if (value.type() != type) {
-        fault(QStringLiteral("gives \"%1\" as %2, where %3 belongs.")
-                  .arg(path, typeName(value), expected));
+        fault(misplaced.arg(m_file, path, typeName(value)));
         return std::nullopt;
     }
     return value;
 }
 
 std::optional<QString> SavedReading::text(const QJsonObject& parent, const QString& path) {
-    const auto value = field(parent, path, QJsonValue::String, QStringLiteral("a string"));
+    //: %1 is the path of a saved battle's file; %2 is a field of its JSON document, such as
+    //: player.faction, which stays as it is; %3 is what the field holds, such as "a number".
+    const auto value = field(parent, path, QJsonValue::String,
+                             Text::tr("The battle \"%1\" gives \"%2\" as %3, where a string "
+                                      "belongs."));
     return value ? std::optional(value->toString()) : std::nullopt;
 }
 
 std::optional<int> SavedReading::wholeNumber(const QJsonObject& parent, const QString& path) {
-    const QString expected = QStringLiteral("a whole number");
-    const auto value = field(parent, path, QJsonValue::Double, expected);
+    //: %1 is the path of a saved battle's file; %2 is a field of its JSON document, such as
+    //: unitSize, which stays as it is; %3 is what the field holds, such as "a string", or the
+    //: number it holds, such as 2.5.
+    const QString misplaced =
+        Text::tr("The battle \"%1\" gives \"%2\" as %3, where a whole number belongs.");
+    const auto value = field(parent, path, QJsonValue::Double, misplaced);
     if (!value)
         return std::nullopt;
     // Every whole number the format uses is small; a larger one is no valid value either.
     const double number = value->toDouble();
     if (!(std::abs(number) <= 1e9) || number != std::trunc(number)) {
-        fault(QStringLiteral("gives \"%1\" as %2, where %3 belongs.")
-                  .arg(path, QString::number(number), expected));
+        fault(misplaced.arg(m_file, path, QString::number(number)));
         return std::nullopt;
     }
     return static_cast<int>(number);
 }
 
 std::optional<bool> SavedReading::flag(const QJsonObject& parent, const QString& path) {
-    const auto value = field(parent, path, QJsonValue::Bool, QStringLiteral("true or false"));
+    //: %1 is the path of a saved battle's file; %2 is a field of its JSON document, such as
+    //: removeGenerals, which stays as it is; %3 is what the field holds, such as "a number".
+    //: true and false are JSON's words, which stay as they are.
+    const auto value = field(parent, path, QJsonValue::Bool,
+                             Text::tr("The battle \"%1\" gives \"%2\" as %3, where true or "
+                                      "false belongs."));
     return value ? std::optional(value->toBool()) : std::nullopt;
 }
 
 std::optional<QJsonObject> SavedReading::object(const QJsonObject& parent, const QString& path) {
-    const auto value = field(parent, path, QJsonValue::Object, QStringLiteral("an object"));
+    //: %1 is the path of a saved battle's file; %2 is a field of its JSON document, such as
+    //: player, which stays as it is; %3 is what the field holds, such as "a number". An object
+    //: is JSON's fields in { }.
+    const auto value = field(parent, path, QJsonValue::Object,
+                             Text::tr("The battle \"%1\" gives \"%2\" as %3, where an object "
+                                      "belongs."));
     return value ? std::optional(value->toObject()) : std::nullopt;
 }
 
-bool SavedReading::readArmy(const QJsonObject& root, const QString& side, const QString& sideName,
-                            bool removeGenerals, setup::Army& read) {
-    const auto army = object(root, side);
+bool SavedReading::readArmy(const QJsonObject& root, setup::Side side, bool removeGenerals,
+                            setup::Army& read) {
+    const bool player = side == setup::Side::Player;
+    const QString name = player ? QStringLiteral("player") : QStringLiteral("enemy");
+    const auto army = object(root, name);
     if (!army)
         return false;
-    const auto factionKey = text(*army, side + QStringLiteral(".faction"));
+    const auto factionKey = text(*army, name + QStringLiteral(".faction"));
     if (!factionKey)
         return false;
     // An empty faction is one not chosen yet.
     if (!factionKey->isEmpty() && !setup::findFaction(*factionKey)) {
-        return fault(QStringLiteral("names the faction \"%1\", which Torivane does not know.")
-                         .arg(shown(*factionKey)));
+        //: %1 is the path of a saved battle's file; %2 is the game's name of a clan, as the
+        //: file has it.
+        return fault(Text::tr("The battle \"%1\" names the faction \"%2\", which Torivane does "
+                              "not know.")
+                         .arg(m_file, shown(*factionKey)));
     }
     read.faction = factionKey->isEmpty() ? nullptr : setup::findFaction(*factionKey);
 
-    const QString unitsPath = side + QStringLiteral(".units");
-    const auto list =
-        field(*army, unitsPath, QJsonValue::Array, QStringLiteral("an array of unit keys"));
+    const QString unitsPath = name + QStringLiteral(".units");
+    //: %1 is the path of a saved battle's file; %2 is a field of its JSON document, such as
+    //: player.units, which stays as it is; %3 is what the field holds, such as "a string". An
+    //: array is JSON's list of values in [ ]; a unit key is the game's name of a unit.
+    const auto list = field(*army, unitsPath, QJsonValue::Array,
+                            Text::tr("The battle \"%1\" gives \"%2\" as %3, where an array of "
+                                     "unit keys belongs."));
     if (!list)
         return false;
     const QJsonArray keys = list->toArray();
     const qsizetype limit = setup::armySizeLimit(removeGenerals);
     if (keys.size() > limit) {
-        return fault(QStringLiteral("has %1 units in %2; %3 an army holds at most %4.")
-                         .arg(QString::number(keys.size()), sideName,
-                              removeGenerals ? QStringLiteral("without generals")
-                                             : QStringLiteral("with generals"),
-                              QString::number(limit)));
+        const int count = static_cast<int>(keys.size());
+        QString error;
+        if (player && removeGenerals) {
+            //: %1 is the path of a saved battle's file; %2 is the most units an army holds.
+            error = Text::tr("The battle \"%1\" has %n units in the player's army; without "
+                             "generals an army holds at most %2.",
+                             nullptr, count);
+        } else if (player) {
+            //: %1 is the path of a saved battle's file; %2 is the most units an army holds.
+            error = Text::tr("The battle \"%1\" has %n units in the player's army; with "
+                             "generals an army holds at most %2.",
+                             nullptr, count);
+        } else if (removeGenerals) {
+            //: %1 is the path of a saved battle's file; %2 is the most units an army holds.
+            error = Text::tr("The battle \"%1\" has %n units in the enemy's army; without "
+                             "generals an army holds at most %2.",
+                             nullptr, count);
+        } else {
+            //: %1 is the path of a saved battle's file; %2 is the most units an army holds.
+            error = Text::tr("The battle \"%1\" has %n units in the enemy's army; with generals "
+                             "an army holds at most %2.",
+                             nullptr, count);
+        }
+        return fault(error.arg(m_file, QString::number(limit)));
     }
     std::vector<const setup::UnitType*>& units = read.units;
     units.clear();
     for (qsizetype i = 0; i < keys.size(); ++i) {
         const QJsonValue key = keys.at(i);
         if (!key.isString()) {
-            return fault(QStringLiteral("gives unit %1 of \"%2\" as %3, where a unit key belongs.")
-                             .arg(QString::number(i + 1), unitsPath, typeName(key)));
+            //: %1 is the path of a saved battle's file; %2 is the unit's place in the list,
+            //: counted from 1; %3 is a field of its JSON document, such as player.units, which
+            //: stays as it is; %4 is what the unit's place holds, such as "a number". A unit
+            //: key is the game's name of a unit.
+            return fault(Text::tr("The battle \"%1\" gives unit %2 of \"%3\" as %4, where a "
+                                  "unit key belongs.")
+                             .arg(m_file, QString::number(i + 1), unitsPath, typeName(key)));
         }
         const setup::UnitType* unit = setup::findUnitByKey(key.toString());
         if (!unit) {
-            return fault(QStringLiteral("names the unit \"%1\", which Torivane does not know.")
-                             .arg(shown(key.toString())));
+            //: %1 is the path of a saved battle's file; %2 is the game's name of a unit, as
+            //: the file has it.
+            return fault(Text::tr("The battle \"%1\" names the unit \"%2\", which Torivane does "
+                                  "not know.")
+                             .arg(m_file, shown(key.toString())));
         }
         units.push_back(unit);
     }
@@ -251,33 +317,46 @@ ReadBattle SavedReading::read(QByteArray document, QByteArray& sha256) {
     // Editors may put a byte-order mark before the text; it says nothing here.
     if (document.startsWith("\xEF\xBB\xBF"))
         document.remove(0, 3);
-    if (document.trimmed().isEmpty())
-        return failure(QStringLiteral("is empty."));
+    if (document.trimmed().isEmpty()) {
+        //: %1 is the path of a saved battle's file, or the word for the clipboard.
+        return failure(Text::tr("The battle \"%1\" is empty.").arg(m_file));
+    }
 
     QJsonParseError parse{};
     const QJsonDocument json = QJsonDocument::fromJson(document, &parse);
     if (parse.error != QJsonParseError::NoError) {
-        if (endsEarly(parse, document))
-            return failure(QStringLiteral("is cut short: its text ends before it is complete."));
-        return failure(
-            QStringLiteral("is not a Torivane battle file: it is not JSON (%1 at character %2).")
-                .arg(parse.errorString(), QString::number(parse.offset)));
+        if (endsEarly(parse, document)) {
+            return failure(
+                Text::tr("The battle \"%1\" is cut short: its text ends before it is complete.")
+                    .arg(m_file));
+        }
+        //: %1 is the path of a saved battle's file; %2 is what the JSON reader found wrong,
+        //: and %3 the place in the text where it did, counted in characters.
+        return failure(Text::tr("The battle \"%1\" is not a Torivane battle file: it is not JSON "
+                                "(%2 at character %3).")
+                           .arg(m_file, parse.errorString(), QString::number(parse.offset)));
     }
     const QJsonObject root = json.object();
     if (!json.isObject() || root.value(QStringLiteral("format")) != SavedBattleFormat)
-        return failure(QStringLiteral("is not a Torivane battle file."));
+        return failure(Text::tr("The battle \"%1\" is not a Torivane battle file.").arg(m_file));
 
     const auto version = wholeNumber(root, QStringLiteral("version"));
     if (!version)
         return failure(m_fault);
     if (*version > SavedBattleVersion) {
-        return failure(QStringLiteral("has format version %1, and this Torivane reads version %2: "
-                                      "a newer Torivane is needed to open it.")
-                           .arg(QString::number(*version), QString::number(SavedBattleVersion)));
+        //: %1 is the path of a saved battle's file; %2 and %3 are numbers of versions of its
+        //: format.
+        return failure(
+            Text::tr("The battle \"%1\" has format version %2, and this Torivane reads "
+                     "version %3: a newer Torivane is needed to open it.")
+                .arg(m_file, QString::number(*version), QString::number(SavedBattleVersion)));
     }
     if (*version < 1) {
-        return failure(QStringLiteral("has format version %1, which Torivane does not know.")
-                           .arg(QString::number(*version)));
+        //: %1 is the path of a saved battle's file; %2 is the number of a version of its
+        //: format.
+        return failure(Text::tr("The battle \"%1\" has format version %2, which Torivane does not "
+                                "know.")
+                           .arg(m_file, QString::number(*version)));
     }
 
     setup::Battle battle;
@@ -286,17 +365,21 @@ ReadBattle SavedReading::read(QByteArray document, QByteArray& sha256) {
         return failure(m_fault);
     battle.map = setup::findMap(*mapCaption);
     if (!battle.map) {
-        return failure(QStringLiteral("names the map \"%1\", which Torivane does not know.")
-                           .arg(shown(*mapCaption)));
+        //: %1 is the path of a saved battle's file; %2 is the name of a map, as the file has it.
+        return failure(Text::tr("The battle \"%1\" names the map \"%2\", which Torivane does "
+                                "not know.")
+                           .arg(m_file, shown(*mapCaption)));
     }
 
     const auto timeOfDay = text(root, QStringLiteral("timeOfDay"));
     if (!timeOfDay)
         return failure(m_fault);
     if (*timeOfDay != Day && *timeOfDay != Night) {
-        return failure(QStringLiteral("gives the time of day \"%1\", which Torivane does not know "
-                                      "(it is \"day\" or \"night\").")
-                           .arg(shown(*timeOfDay)));
+        //: %1 is the path of a saved battle's file; %2 is a time of day, as the file has it.
+        //: "day" and "night" are the words that the file has, which stay as they are.
+        return failure(Text::tr("The battle \"%1\" gives the time of day \"%2\", which Torivane "
+                                "does not know (it is \"day\" or \"night\").")
+                           .arg(m_file, shown(*timeOfDay)));
     }
     battle.night = *timeOfDay == Night;
 
@@ -309,10 +392,14 @@ ReadBattle SavedReading::read(QByteArray document, QByteArray& sha256) {
         QStringList offered;
         for (const float s : setup::UnitSizeScales)
             offered << QString::number(setup::unitSizePercent(s));
-        return failure(
-            QStringLiteral("gives the unit size %1 %, which Torivane does not offer (%2 or %3 %).")
-                .arg(QString::number(*percent), offered.mid(0, offered.size() - 1).join(u", "),
-                     offered.constLast()));
+        //: %1 is the path of a saved battle's file; %2 is a unit size in percent, as the file
+        //: has it; %3 are the unit sizes that Torivane offers, in percent, with commas between
+        //: them, but for the largest, which is %4.
+        return failure(Text::tr("The battle \"%1\" gives the unit size %2 %, which Torivane does "
+                                "not offer (%3 or %4 %).")
+                           .arg(m_file, QString::number(*percent),
+                                offered.mid(0, offered.size() - 1).join(u", "),
+                                offered.constLast()));
     }
     battle.unitSizeScale = *scale;
 
@@ -321,10 +408,8 @@ ReadBattle SavedReading::read(QByteArray document, QByteArray& sha256) {
         return failure(m_fault);
     battle.removeGenerals = *removeGenerals;
 
-    if (!readArmy(root, QStringLiteral("player"), QStringLiteral("the player's army"),
-                  battle.removeGenerals, battle.player) ||
-        !readArmy(root, QStringLiteral("enemy"), QStringLiteral("the enemy's army"),
-                  battle.removeGenerals, battle.enemy))
+    if (!readArmy(root, setup::Side::Player, battle.removeGenerals, battle.player) ||
+        !readArmy(root, setup::Side::Enemy, battle.removeGenerals, battle.enemy))
         return failure(m_fault);
 
     if (root.contains(QStringLiteral("battleFile"))) {
@@ -338,9 +423,12 @@ ReadBattle SavedReading::read(QByteArray document, QByteArray& sha256) {
             return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
         });
         if (digits->size() != Sha256Digits || !hex) {
-            return failure(QStringLiteral("gives \"battleFile.sha256\" as \"%1\", which is not a "
-                                          "SHA-256 checksum (64 hexadecimal digits).")
-                               .arg(shown(*digits)));
+            //: %1 is the path of a saved battle's file; %2 is what its field battleFile.sha256
+            //: holds. battleFile.sha256 is the field's name and SHA-256 the name of a
+            //: checksum: both stay as they are.
+            return failure(Text::tr("The battle \"%1\" gives \"battleFile.sha256\" as \"%2\", "
+                                    "which is not a SHA-256 checksum (64 hexadecimal digits).")
+                               .arg(m_file, shown(*digits)));
         }
         sha256 = digits->toLower().toLatin1();
     }
