@@ -15,8 +15,8 @@ namespace torivane::platform {
 inline const QString ToolFolderName = QStringLiteral("Torivane");
 inline const QString OutputFolderName = QStringLiteral("BattleXMLs");
 
-// The title of the folder dialog that asks for the game's data folder.
-inline const QString DataFolderDialogTitle = QStringLiteral("Select the game's data folder");
+// The title of the folder dialog that asks for the game's data folder, in the tool's language.
+QString dataFolderDialogTitle();
 
 // The outside world that finding the data folder reaches: where the choice is remembered, the
 // folder dialog, and the message boxes of the follow-up question.

@@ -1,5 +1,6 @@
 #include "FileSystem.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -19,11 +20,17 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <set>
 
 namespace torivane::platform {
 
 namespace {
+
+// The texts the player reads, in the tool's language.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(FileSystem)
+};
 
 // What this tool puts between a file's name and a random part when it makes a file beside it:
 // ".<name>.torivane-<random>.new" for new content, ".<name>.torivane-<random>.old" for a file
@@ -38,8 +45,28 @@ QString quoted(const QString& path) {
     return QLatin1Char('"') + QDir::toNativeSeparators(path) + QLatin1Char('"');
 }
 
-QString failureText(const char* what, const QString& path, const QString& reason) {
-    return QLatin1String(what) + QLatin1Char(' ') + quoted(path) + QStringLiteral(": ") + reason;
+// What was done to a file when it failed.
+enum class Operation { Read, Write, Delete, CreateFolder };
+
+// The failure as the player reads it: what could not be done to the file, and why.
+QString failureText(Operation operation, const QString& path, const QString& reason) {
+    switch (operation) {
+    case Operation::Read:
+        //: %1 is a file, in quotes; %2 the reason, such as "the file is larger than 1 MB" or the
+        //: system's own.
+        return Text::tr("Cannot read %1: %2").arg(quoted(path), reason);
+    case Operation::Write:
+        //: %1 is a file, in quotes; %2 the reason, such as "the file is read-only" or the
+        //: system's own.
+        return Text::tr("Cannot write %1: %2").arg(quoted(path), reason);
+    case Operation::Delete:
+        //: %1 is a file, in quotes; %2 the reason, the system's own.
+        return Text::tr("Cannot delete %1: %2").arg(quoted(path), reason);
+    case Operation::CreateFolder:
+        //: %1 is a folder, in quotes; %2 the reason, the system's own.
+        return Text::tr("Cannot create the folder %1: %2").arg(quoted(path), reason);
+    }
+    return {};
 }
 
 QString leftoverPrefix(const QString& path) {
@@ -180,7 +207,7 @@ Result removeIfPresent(const QString& path) {
         return Result::success();
     QFile file(path);
     if (!file.remove())
-        return Result::failure(failureText("Cannot delete", path, file.errorString()));
+        return Result::failure(failureText(Operation::Delete, path, file.errorString()));
     return Result::success();
 }
 
@@ -211,8 +238,10 @@ QString readOnlyReason(const QString& path) {
     // a matter for the folder, as it is for every other program.
     constexpr QFile::Permissions Writable =
         QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
-    if ((info.permissions() & Writable) == 0 || !deletionRefused(path).isEmpty())
-        return QStringLiteral("the file is read-only");
+    if ((info.permissions() & Writable) == 0 || !deletionRefused(path).isEmpty()) {
+        //: A reason, after "Cannot write <file>:" and the like, hence in lower case.
+        return Text::tr("the file is read-only");
+    }
     return {};
 }
 
@@ -220,15 +249,15 @@ Result saveAtomically(const QString& path, QByteArrayView bytes) {
     (void)removeLeftovers(path);
     // A file that may not be replaced is refused before anything is written.
     if (const QString reason = readOnlyReason(path); !reason.isEmpty())
-        return Result::failure(failureText("Cannot write", path, reason));
+        return Result::failure(failureText(Operation::Write, path, reason));
     QString newPath;
     if (const QString reason =
             writeNew(path, newPath, [bytes](QFile& file) { return writeAll(file, bytes); });
         !reason.isEmpty())
-        return Result::failure(failureText("Cannot write", path, reason));
+        return Result::failure(failureText(Operation::Write, path, reason));
     if (const QString reason = renameFile(newPath, path, true); !reason.isEmpty()) {
         QFile::remove(newPath);
-        return Result::failure(failureText("Cannot write", path, reason));
+        return Result::failure(failureText(Operation::Write, path, reason));
     }
     syncFolder(QFileInfo(path).path());
     return Result::success();
@@ -236,17 +265,30 @@ Result saveAtomically(const QString& path, QByteArrayView bytes) {
 
 QString sizeText(qint64 bytes) {
     constexpr qint64 Megabyte = 1024 * 1024;
-    return bytes % Megabyte == 0 ? QString::number(bytes / Megabyte) + QStringLiteral(" MB")
-                                 : QString::number(bytes) + QStringLiteral(" bytes");
+    if (bytes % Megabyte == 0) {
+        //: A size in megabytes; %1 is the number.
+        return Text::tr("%1 MB").arg(QString::number(bytes / Megabyte));
+    }
+    // The number chooses the plural form. One beyond an int's range stands in by its last nine
+    // digits, which are all that the plural rules of any language look at, with a billion added
+    // so that it still counts as large.
+    constexpr qint64 Billion = 1000 * 1000 * 1000;
+    const int count = bytes <= std::numeric_limits<int>::max()
+                          ? static_cast<int>(bytes)
+                          : static_cast<int>(bytes % Billion + Billion);
+    //: A size in bytes; %1 is the number, which chooses the plural form.
+    return Text::tr("%1 bytes", nullptr, count).arg(QString::number(bytes));
 }
 
 Result readSmallFile(const QString& path, qint64 sizeLimit, QByteArray& bytes) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return Result::failure(failureText("Cannot read", path, file.errorString()));
+        return Result::failure(failureText(Operation::Read, path, file.errorString()));
     const auto tooLarge = [&] {
-        return Result::failure(failureText(
-            "Cannot read", path, QStringLiteral("the file is larger than ") + sizeText(sizeLimit)));
+        //: The reason after "Cannot read <file>:", hence in lower case; %1 is a size, such as
+        //: "1 MB" or "1000 bytes".
+        const QString reason = Text::tr("the file is larger than %1").arg(sizeText(sizeLimit));
+        return Result::failure(failureText(Operation::Read, path, reason));
     };
     if (file.size() > sizeLimit)
         return tooLarge();
@@ -254,7 +296,7 @@ Result readSmallFile(const QString& path, qint64 sizeLimit, QByteArray& bytes) {
     // further than one byte past the limit.
     QByteArray read = file.read(sizeLimit + 1);
     if (file.error() != QFileDevice::NoError)
-        return Result::failure(failureText("Cannot read", path, file.errorString()));
+        return Result::failure(failureText(Operation::Read, path, file.errorString()));
     if (read.size() > sizeLimit)
         return tooLarge();
     bytes = std::move(read);
@@ -273,17 +315,20 @@ FileSwitch::~FileSwitch() {
 
 void FileSwitch::noteLeftovers(const QString& path) {
     for (const OldCopy& kept : removeLeftovers(path)) {
-        m_oldCopiesKept << quoted(kept.original) + QStringLiteral(", whose old copy is ") +
-                               quoted(kept.copy);
+        //: One line of a list of files that are missing: %1 is such a file, %2 the old copy of it
+        //: that an interrupted change left beside it; both in quotes.
+        m_oldCopiesKept
+            << Text::tr("%1, whose old copy is %2").arg(quoted(kept.original), quoted(kept.copy));
     }
 }
 
 Result FileSwitch::prepareCopy(const QString& source, const QString& path) {
     noteLeftovers(path);
     const auto failure = [&](const QString& reason) {
-        return Result::failure(QStringLiteral("Cannot copy ") + quoted(source) +
-                               QStringLiteral(" to ") + quoted(path) + QStringLiteral(": ") +
-                               reason);
+        //: %1 is the file copied, %2 the file the copy was to become, both in quotes; %3 the
+        //: reason, such as "the file is read-only" or the system's own.
+        return Result::failure(
+            Text::tr("Cannot copy %1 to %2: %3").arg(quoted(source), quoted(path), reason));
     };
     if (const QString reason = readOnlyReason(path); !reason.isEmpty())
         return failure(reason);
@@ -312,12 +357,12 @@ Result FileSwitch::prepareCopy(const QString& source, const QString& path) {
 Result FileSwitch::prepareWrite(const QString& path, QByteArrayView bytes) {
     noteLeftovers(path);
     if (const QString reason = readOnlyReason(path); !reason.isEmpty())
-        return Result::failure(failureText("Cannot write", path, reason));
+        return Result::failure(failureText(Operation::Write, path, reason));
     QString newPath;
     if (const QString reason =
             writeNew(path, newPath, [bytes](QFile& file) { return writeAll(file, bytes); });
         !reason.isEmpty())
-        return Result::failure(failureText("Cannot write", path, reason));
+        return Result::failure(failureText(Operation::Write, path, reason));
     m_changes.push_back({path, newPath});
     return Result::success();
 }
@@ -344,25 +389,27 @@ Result FileSwitch::switchOver() {
                 continue;
             if (const QString reason = m_rename(step->setAside, step->path, true);
                 !reason.isEmpty()) {
-                notPutBack << QStringLiteral("  ") + quoted(step->path) + QStringLiteral(" (") +
-                                  reason + QStringLiteral("): its old copy is ") +
-                                  quoted(step->setAside);
+                //: One line of a list of files that could not be put back: %1 is such a file, %2
+                //: the system's reason, %3 the old copy of the file that is kept; files in quotes.
+                const QString line = Text::tr("%1 (%2): its old copy is %3")
+                                         .arg(quoted(step->path), reason, quoted(step->setAside));
+                notPutBack << QStringLiteral("  ") + line;
             }
         }
         if (notPutBack.isEmpty())
             return failure;
-        return Result::failure(failure.errorText() +
-                               QStringLiteral("\n\nThese files could not be put back as they "
-                                              "were; their old copies are kept, for you to "
-                                              "rename back:\n") +
-                               notPutBack.join(QLatin1Char('\n')));
+        //: %1 is the failure that made the files go back as they were, such as "Cannot write
+        //: <file>: <reason>"; %2 the files that could not, one line each.
+        return Result::failure(Text::tr("%1\n\nThese files could not be put back as they were; "
+                                        "their old copies are kept, for you to rename back:\n%2")
+                                   .arg(failure.errorText(), notPutBack.join(QLatin1Char('\n'))));
     };
 
     std::set<QString> folders;
     for (std::size_t i = 0; i < m_changes.size(); ++i) {
         const Change& change = m_changes[i];
         const bool removal = change.prepared.isEmpty();
-        const char* failing = removal ? "Cannot delete" : "Cannot write";
+        const Operation failing = removal ? Operation::Delete : Operation::Write;
         const bool replacesInOneStep = !removal && i + 1 == m_changes.size();
         Step step{change.path, {}, false};
         if (fileExists(change.path)) {
@@ -402,7 +449,7 @@ Result createFolders(const QString& path) {
     std::filesystem::create_directories(QFileInfo(path).filesystemAbsoluteFilePath(), ec);
     if (ec)
         return Result::failure(
-            failureText("Cannot create the folder", path, QString::fromLocal8Bit(ec.message())));
+            failureText(Operation::CreateFolder, path, QString::fromLocal8Bit(ec.message())));
     return Result::success();
 }
 

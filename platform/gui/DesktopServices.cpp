@@ -1,6 +1,7 @@
 #include "DesktopServices.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
@@ -17,6 +18,11 @@
 namespace torivane::platform {
 
 namespace {
+
+// The texts the player reads, in the tool's language.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(DesktopServices)
+};
 
 QMessageBox::Icon boxIcon(MessageIcon icon) {
     switch (icon) {
@@ -50,7 +56,7 @@ void setUp(QMessageBox& box, const Message& message) {
     box.setWindowModality(box.parentWidget() ? Qt::WindowModal : Qt::ApplicationModal);
     box.setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
     box.setWindowTitle(message.title);
-    box.setText(message.text);
+    box.setText(withPathsBrokenAtSeparators(message.text));
     box.setIcon(boxIcon(message.icon));
 }
 
@@ -90,6 +96,46 @@ void showAtStart(const Message& message) {
 }
 
 } // namespace
+
+QString withPathsBrokenAtSeparators(const QString& text) {
+    constexpr QChar ZeroWidthSpace(0x200B);
+    constexpr QChar WordJoiner(0x2060);
+    constexpr QChar NoBreakSpace(0x00A0);
+    QString shown;
+    shown.reserve(text.size() + text.size() / 8);
+    // Between quotes, where a path is quoted; a quoted text without a separator is no path.
+    qsizetype at = 0;
+    while (at < text.size()) {
+        const qsizetype open = text.indexOf(QLatin1Char('"'), at);
+        const qsizetype close = open < 0 ? -1 : text.indexOf(QLatin1Char('"'), open + 1);
+        if (close < 0) {
+            shown += text.mid(at);
+            break;
+        }
+        shown += text.mid(at, open + 1 - at);
+        const QString quoted = text.mid(open + 1, close - open - 1);
+        const bool path = quoted.contains(QLatin1Char('/')) || quoted.contains(QLatin1Char('\\'));
+        for (const QChar c : quoted) {
+            if (!path) {
+                shown += c;
+            } else if (c == QLatin1Char('/') || c == QLatin1Char('\\')) {
+                shown += c;
+                shown += ZeroWidthSpace;
+            } else if (c == QLatin1Char(' ')) {
+                shown += NoBreakSpace;
+            } else if (c == QLatin1Char('-')) {
+                shown += WordJoiner;
+                shown += c;
+                shown += WordJoiner;
+            } else {
+                shown += c;
+            }
+        }
+        shown += QLatin1Char('"');
+        at = close + 1;
+    }
+    return shown;
+}
 
 void QtMessageBoxes::setOwner(QWidget* window) {
     m_owner = window;
@@ -146,7 +192,9 @@ std::optional<QString> QtFolderDialog::chooseFolder(const QString& title,
 }
 
 void reportAtStart(const QString& text, bool isError) {
-    const Message message{text, isError ? QStringLiteral("Error") : QStringLiteral("Torivane"),
+    // Help and the version come under the tool's name, which is the same in every language.
+    const QString title = isError ? Text::tr("Error") : QStringLiteral("Torivane");
+    const Message message{text, title,
                           isError ? MessageIcon::Exclamation : MessageIcon::Information};
 #ifdef Q_OS_WIN
     showAtStart(message);

@@ -8,6 +8,11 @@ class QWidget;
 
 namespace torivane::platform {
 
+// A message as a message box shows it: a path quoted in it breaks onto the next line only after
+// a separator, never inside a folder's or file's name (at a space or a hyphen). The characters
+// that say so are invisible.
+QString withPathsBrokenAtSeparators(const QString& text);
+
 // Message boxes of the platform's widget style, modal to the tool's window.
 class QtMessageBoxes final : public MessageBoxes {
 public:
