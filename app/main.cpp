@@ -3,6 +3,7 @@
 #include "DataFolder.h"
 #include "DesktopServices.h"
 #include "FontWarmUp.h"
+#include "Language.h"
 #include "RandomSource.h"
 #include "ScreenFit.h"
 #include "Services.h"
@@ -10,6 +11,7 @@
 #include "WindowHost.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QSessionManager>
 #include <QSettings>
 
@@ -36,15 +38,32 @@ int main(int argc, char* argv[]) {
     // A windowed Windows program answers the command line in message boxes, and Windows passes
     // the arguments as wide text, which only the application object reads.
     auto app = std::make_unique<QApplication>(argc, argv);
-    const StartRequest request = torivane::platform::parseCommandLine(QApplication::arguments());
+    const QStringList arguments = QApplication::arguments();
 #else
     // Elsewhere --help and --version answer on the terminal, even one without a display.
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    const StartRequest request = torivane::platform::parseCommandLine(arguments);
     std::unique_ptr<QApplication> app;
 #endif
+    // The command line is answered in the language the tool starts in: the one it asks for, the
+    // one chosen in the window before, or the system's. Translations need an application object;
+    // without a display, a plain one serves while the command line is read.
+    StartRequest request;
+    {
+        int readerCount = 1;
+        std::unique_ptr<QCoreApplication> reader;
+        if (!app)
+            reader = std::make_unique<QCoreApplication>(readerCount, given.data());
+        const QSettings settings;
+        torivane::platform::Translations translations;
+        translations.use(
+            torivane::platform::startLanguage(
+                torivane::platform::findLanguage(torivane::platform::requestedLanguage(arguments)),
+                settings, QLocale::system().uiLanguages())
+                .code);
+        request = torivane::platform::parseCommandLine(arguments);
+    }
     if (request.action != StartRequest::Action::Run) {
         const bool refused = request.action == StartRequest::Action::Refuse;
         torivane::platform::reportAtStart(request.text, refused);
@@ -61,6 +80,11 @@ int main(int argc, char* argv[]) {
     torivane::platform::QtMessageBoxes messages;
     torivane::platform::QtFolderDialog folderDialog;
     QSettings settings;
+    torivane::platform::Translations translations;
+    translations.use(
+        torivane::platform::startLanguage(torivane::platform::findLanguage(request.language),
+                                          settings, QLocale::system().uiLanguages())
+            .code);
     const torivane::platform::DataFolderServices folders{settings, folderDialog, messages};
     const std::optional<QString> dataFolder = torivane::platform::findDataFolder(
         request.dataFolder, torivane::platform::executableFolder(), folders);
@@ -76,6 +100,12 @@ int main(int argc, char* argv[]) {
     torivane::ui::WindowServices services{messages, fileManager, login, random, dialogs, files};
     services.chooseDataFolder = [&folders](const QString& current) {
         return torivane::platform::chooseDataFolder(current, folders);
+    };
+    services.currentLanguage = [&translations] {
+        return translations.current();
+    };
+    services.useLanguage = [&translations, &settings](const QString& code) {
+        return torivane::platform::switchLanguage(translations, settings, code);
     };
     torivane::ui::WindowHost host(battle, services);
 

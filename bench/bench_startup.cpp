@@ -4,6 +4,7 @@
 // resident memory; bench/startup.sh runs both modes repeatedly and reports the medians.
 #include "DesktopServices.h"
 #include "FontWarmUp.h"
+#include "Language.h"
 #include "RandomSource.h"
 #include "Services.h"
 #include "WindowHost.h"
@@ -75,11 +76,17 @@ int main(int argc, char* argv[]) {
     std::unique_ptr<torivane::ui::WindowHost> host;
     std::unique_ptr<QWidget> bare;
     QWidget* window = nullptr;
+    // "tool de": the tool in another language, its translations installed as main() does.
+    torivane::platform::Translations translations;
+    const QString language = argc > 2 ? QString::fromLatin1(argv[2]) : QStringLiteral("en");
     if (tool) {
         fonts->finish();
-        host = std::make_unique<torivane::ui::WindowHost>(
-            battle,
-            torivane::ui::WindowServices{messages, fileManager, login, random, dialogs, files});
+        translations.use(language);
+        torivane::ui::WindowServices services{messages, fileManager, login, random, dialogs, files};
+        services.currentLanguage = [&translations] {
+            return translations.current();
+        };
+        host = std::make_unique<torivane::ui::WindowHost>(battle, services);
         host->start();
         window = host->window();
     } else {

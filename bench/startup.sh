@@ -2,9 +2,10 @@
 # Medians of start-up time and peak memory: the tool's window against a bare window of the same
 # size, and against the bare window with one line of text ("text", the least any window with
 # text costs), run alternately so that all see the same machine.
-#   bench/startup.sh BUILD_DIR [RUNS] [SCALES]   (needs a display, e.g. under xvfb-run)
+#   bench/startup.sh BUILD_DIR [RUNS] [SCALES] [LANGUAGE]   (needs a display, e.g. xvfb-run)
 # SCALES are screen scales as factors, separated by spaces ("1.5" for 150 %); the default is
-# "1 1.5 2". The Windows build's benchmark runs under Wine: RUNNER=wine bench/startup.sh
+# "1 1.5 2". LANGUAGE starts the tool in that language ("de"); the default is English. The
+# Windows build's benchmark runs under Wine: RUNNER=wine bench/startup.sh
 # build-windows
 set -euo pipefail
 bin="$1/bench/bench_startup"
@@ -12,6 +13,7 @@ bin="$1/bench/bench_startup"
 runner=${RUNNER:-}
 runs=${2:-15}
 scales=${3:-1 1.5 2}
+language=${4:-en}
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 for scale in $scales; do
@@ -20,7 +22,7 @@ for scale in $scales; do
     for _ in $(seq "$runs"); do
         for mode in bare text tool; do
             s=$(date +%s%N)
-            line=$($runner "$bin" "$mode" 2>/dev/null | tr -d '\r')
+            line=$($runner "$bin" "$mode" "$language" 2>/dev/null | tr -d '\r')
             e=$(date +%s%N)
             out[$mode]+="$line process_ms=$(((e - s) / 1000000))"$'\n'
         done

@@ -1,5 +1,7 @@
 #include "Tables.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace torivane::setup {
@@ -28,6 +30,29 @@ const MapType* findMap(QStringView caption) {
         return caption == toQString(m.Caption);
     });
     return it == BattleMap.end() ? nullptr : &*it;
+}
+
+namespace {
+// The tables' texts are literals, so their views end where a C string would.
+QString translated(const char* context, std::string_view text) {
+    return QCoreApplication::translate(context, text.data());
+}
+} // namespace
+
+QString readableName(const UnitType& unit) {
+    return translated("Units", unit.ReadableName);
+}
+
+QString readableName(const FactionType& faction) {
+    return translated("Clans", faction.ReadableName);
+}
+
+QString caption(const MapType& map) {
+    return translated("Maps", map.Caption);
+}
+
+QString purpose(const TemplateArchive& archive) {
+    return translated("TemplateArchives", archive.Purpose);
 }
 
 } // namespace torivane::setup

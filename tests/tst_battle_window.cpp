@@ -654,8 +654,9 @@ private Q_SLOTS:
             return forward;
         };
         // "Last Battle" is off while there is none.
-        QCOMPARE(chain(), (QStringList{"ComboList", "LabelContinue", "LabelOpenBattle",
-                                       "LabelDataFolder", "LabelRandomBattle", "LabelAbout"}));
+        QCOMPARE(chain(),
+                 (QStringList{"ComboList", "LabelContinue", "LabelOpenBattle", "LabelDataFolder",
+                              "LabelRandomBattle", "LabelAbout", "ComboLanguage"}));
         tool.click("LabelAbout");
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("ComboList"));
 
@@ -867,6 +868,35 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), maps);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(tool.battle.map, nullptr);
+    }
+
+    // A path quoted in a message breaks only after a separator: spaces and hyphens inside its
+    // names hold together, with invisible characters; other text is left as it is.
+    void pathsBreakAtSeparators_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        const QString zw(QChar(0x200B));
+        const QString wj(QChar(0x2060));
+        const QString nb(QChar(0x00A0));
+        QTest::newRow("a Linux path")
+            << "Your NightTime.pack file is missing!\nHere: \"/home/a b/my-games/NightTime.pack\""
+            << "Your NightTime.pack file is missing!\nHere: \"/" + zw + "home/" + zw + "a" + nb +
+                   "b/" + zw + "my" + wj + "-" + wj + "games/" + zw + "NightTime.pack\"";
+        QTest::newRow("a Windows path")
+            << "Cannot write \"C:\\Games\\x.xml\": denied"
+            << "Cannot write \"C:\\" + zw + "Games\\" + zw + "x.xml\": denied";
+        QTest::newRow("quoted words that are no path") << "Make \"Data Folder - new\" writable"
+                                                       << "Make \"Data Folder - new\" writable";
+        QTest::newRow("an unclosed quote") << "a \"b/c"
+                                           << "a \"b/c";
+        QTest::newRow("no quotes") << "XML FILE CREATED!"
+                                   << "XML FILE CREATED!";
+    }
+
+    void pathsBreakAtSeparators() {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QCOMPARE(platform::withPathsBrokenAtSeparators(text), shown);
     }
 
     // A battle dropped on the window opens whatever the case of its suffix.

@@ -42,7 +42,7 @@ QVariant ArmyListModel::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:
-        return setup::toQString(unit.ReadableName);
+        return setup::readableName(unit);
     case Qt::ToolTipRole:
     case UnitKeyRole:
         return setup::toQString(unit.UnitKey);

@@ -15,23 +15,20 @@ bool sameOptions(const setup::Battle& a, const setup::Battle& b) {
            a.removeGenerals == b.removeGenerals;
 }
 
-QString readableName(const setup::UnitType& unit) {
-    return setup::toQString(unit.ReadableName);
-}
-
 } // namespace
 
 QString dayNightCaption(const setup::Battle& battle) {
-    return battle.night ? QStringLiteral("Time: Night") : QStringLiteral("Time: Day");
+    return battle.night ? BattleModel::tr("Time: Night") : BattleModel::tr("Time: Day");
 }
 
 QString unitSizeCaption(const setup::Battle& battle) {
-    return QStringLiteral("Unit Size: %1%").arg(setup::unitSizePercent(battle.unitSizeScale));
+    //: %1 is the unit size in percent, e.g. 150.
+    return BattleModel::tr("Unit Size: %1%").arg(setup::unitSizePercent(battle.unitSizeScale));
 }
 
 QString generalsCaption(const setup::Battle& battle) {
-    return battle.removeGenerals ? QStringLiteral("Remove Generals: Yes")
-                                 : QStringLiteral("Remove Generals: No");
+    return battle.removeGenerals ? BattleModel::tr("Remove Generals: Yes")
+                                 : BattleModel::tr("Remove Generals: No");
 }
 
 // One step of the undo stack: the battle before and after it. Undoing puts back the state
@@ -39,10 +36,11 @@ QString generalsCaption(const setup::Battle& battle) {
 // army out of order or over its limit.
 class BattleStep final : public QUndoCommand {
 public:
-    BattleStep(BattleModel& model, const QString& text, BattleModel::State before,
+    BattleStep(BattleModel& model, BattleModel::StepName name, BattleModel::State before,
                BattleModel::State after, BattleModel::Scope scope, Side changedSide)
-        : QUndoCommand(text)
+        : QUndoCommand(name())
         , m_model(model)
+        , m_name(std::move(name))
         , m_before(std::move(before))
         , m_after(std::move(after))
         , m_scope(scope)
@@ -50,9 +48,11 @@ public:
 
     void undo() override { m_model.apply(m_before, m_scope, m_side); }
     void redo() override { m_model.apply(m_after, m_scope, m_side); }
+    void retranslate() { setText(m_name()); }
 
 private:
     BattleModel& m_model;
+    BattleModel::StepName m_name;
     BattleModel::State m_before;
     BattleModel::State m_after;
     BattleModel::Scope m_scope;
@@ -103,11 +103,19 @@ void BattleModel::target(Side side) {
     Q_EMIT targetChanged();
 }
 
-void BattleModel::push(const QString& text, State next, Scope scope, Side changedSide) {
+void BattleModel::push(StepName name, State next, Scope scope, Side changedSide) {
     if (next.battle == m_state.battle && next.screen == m_state.screen &&
         (scope != Scope::Whole || next.target == m_state.target))
         return;
-    m_undo.push(new BattleStep(*this, text, m_state, std::move(next), scope, changedSide));
+    m_undo.push(
+        new BattleStep(*this, std::move(name), m_state, std::move(next), scope, changedSide));
+}
+
+void BattleModel::retranslate() {
+    // Every command on the stack is one of this model's steps; the stack hands them out as
+    // constant only because it owns them.
+    for (int i = 0; i < m_undo.count(); ++i)
+        static_cast<BattleStep*>(const_cast<QUndoCommand*>(m_undo.command(i)))->retranslate();
 }
 
 // Changes one army's units to `units` in runs of units taken out and put in, the fewest that
@@ -213,7 +221,9 @@ BattleModel::AddResult BattleModel::addUnit(const setup::UnitType& unit) {
         Q_EMIT armyFull(side);
         return AddResult::Full;
     }
-    push(QStringLiteral("Add %1").arg(readableName(unit)), std::move(next), Scope::Army, side);
+    //: An undo step; %1 is a unit's name.
+    push([&unit] { return tr("Add %1").arg(setup::readableName(unit)); }, std::move(next),
+         Scope::Army, side);
     return AddResult::Added;
 }
 
@@ -222,18 +232,24 @@ void BattleModel::removeUnits(Side side, const std::vector<int>& positions) {
     const int removed = setup::removeUnits(next.battle, side, positions);
     if (removed == 0)
         return;
-    QString text;
+    StepName name;
     if (removed == 1) {
         const std::vector<const setup::UnitType*>& units = setup::armyOf(battle(), side).units;
         const auto position = std::find_if(positions.begin(), positions.end(), [&](int p) {
             return p >= 0 && p < static_cast<int>(units.size());
         });
-        text = QStringLiteral("Remove %1")
-                   .arg(readableName(*units[static_cast<std::size_t>(*position)]));
+        const setup::UnitType* unit = units[static_cast<std::size_t>(*position)];
+        //: An undo step; %1 is a unit's name.
+        name = [unit] {
+            return tr("Remove %1").arg(setup::readableName(*unit));
+        };
     } else {
-        text = QStringLiteral("Remove %1 units").arg(removed);
+        //: An undo step; always two units or more.
+        name = [removed] {
+            return tr("Remove %n units", nullptr, removed);
+        };
     }
-    push(text, std::move(next), Scope::Army, side);
+    push(std::move(name), std::move(next), Scope::Army, side);
 }
 
 void BattleModel::clearArmy(Side side) {
@@ -241,9 +257,12 @@ void BattleModel::clearArmy(Side side) {
     if (setup::armyOf(next.battle, side).units.empty())
         return;
     setup::armyOf(next.battle, side).units.clear();
-    push(side == Side::Player ? QStringLiteral("Remove all units of your army")
-                              : QStringLiteral("Remove all units of the enemy army"),
-         std::move(next), Scope::Army, side);
+    push(
+        [side] {
+            return side == Side::Player ? tr("Remove all units of your army")
+                                        : tr("Remove all units of the enemy army");
+        },
+        std::move(next), Scope::Army, side);
 }
 
 void BattleModel::chooseMap(const setup::MapType* map) {
@@ -251,54 +270,67 @@ void BattleModel::chooseMap(const setup::MapType* map) {
         return;
     State next = m_state;
     next.battle.map = map;
-    push(map ? QStringLiteral("Choose the map %1").arg(setup::toQString(map->Caption))
-             : QStringLiteral("Choose no map"),
-         std::move(next), Scope::Options);
+    push(
+        [map] {
+            //: An undo step; %1 is a map's name.
+            return map ? tr("Choose the map %1").arg(setup::caption(*map)) : tr("Choose no map");
+        },
+        std::move(next), Scope::Options);
 }
 
 void BattleModel::chooseFaction(Side side, const setup::FactionType* faction) {
     State next = m_state;
     setup::armyOf(next.battle, side).faction = faction;
-    const QString name =
-        faction ? setup::toQString(faction->ReadableName) : QStringLiteral("no faction");
-    push(side == Side::Player ? QStringLiteral("Choose %1 for your army").arg(name)
-                              : QStringLiteral("Choose %1 for the enemy").arg(name),
-         std::move(next), Scope::Options);
+    push(
+        [side, faction] {
+            //: An undo step; %1 is a clan's name.
+            if (faction)
+                return side == Side::Player
+                           ? tr("Choose %1 for your army").arg(setup::readableName(*faction))
+                           : tr("Choose %1 for the enemy").arg(setup::readableName(*faction));
+            return side == Side::Player ? tr("Choose no faction for your army")
+                                        : tr("Choose no faction for the enemy");
+        },
+        std::move(next), Scope::Options);
 }
 
 void BattleModel::toggleNight() {
     State next = m_state;
     next.battle.night = !next.battle.night;
-    push(dayNightCaption(next.battle), std::move(next), Scope::Options);
+    push([battle = next.battle] { return dayNightCaption(battle); }, std::move(next),
+         Scope::Options);
 }
 
 void BattleModel::stepUnitSize(bool back) {
     State next = m_state;
     next.battle.unitSizeScale = back ? setup::previousUnitSizeScale(next.battle.unitSizeScale)
                                      : setup::nextUnitSizeScale(next.battle.unitSizeScale);
-    push(unitSizeCaption(next.battle), std::move(next), Scope::Options);
+    push([battle = next.battle] { return unitSizeCaption(battle); }, std::move(next),
+         Scope::Options);
 }
 
 void BattleModel::toggleGenerals() {
     State next = m_state;
     const setup::TrimResult trimmed =
         setup::setRemoveGenerals(next.battle, !next.battle.removeGenerals);
-    push(generalsCaption(next.battle), std::move(next), Scope::Options);
+    push([battle = next.battle] { return generalsCaption(battle); }, std::move(next),
+         Scope::Options);
     if (trimmed.playerTrimmed || trimmed.enemyTrimmed)
         Q_EMIT armyTrimmed();
 }
 
 void BattleModel::openBattle(const setup::Battle& battle, const QString& name) {
-    putBattle(battle, QStringLiteral("Open %1").arg(name));
+    //: An undo step; %1 is the name of the battle file opened, without its suffix.
+    putBattle(battle, [name] { return tr("Open %1").arg(name); });
     setKept();
 }
 
-void BattleModel::putBattle(const setup::Battle& battle, const QString& name) {
+void BattleModel::putBattle(const setup::Battle& battle, const StepName& name) {
     push(name, {battle, Screen::Army, Side::Player}, Scope::Whole);
 }
 
 void BattleModel::replaceArmy(Side side, const std::vector<const setup::UnitType*>& units,
-                              const QString& name) {
+                              const StepName& name) {
     if (!picksUnits())
         return;
     State next = m_state;
@@ -307,7 +339,7 @@ void BattleModel::replaceArmy(Side side, const std::vector<const setup::UnitType
 }
 
 void BattleModel::reset() {
-    push(QStringLiteral("Reset"), {}, Scope::Whole);
+    push([] { return tr("Reset"); }, {}, Scope::Whole);
 }
 
 } // namespace torivane::ui

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QUndoStack>
 
+#include <functional>
 #include <vector>
 
 namespace torivane::ui {
@@ -14,8 +15,8 @@ namespace torivane::ui {
 // The wizard's three screens.
 enum class Screen { Map, Army, Faction };
 
-// The captions of the option buttons for a battle: the window shows them, and the undo steps of
-// the options are named after them.
+// The captions of the option buttons for a battle, in the tool's language: the window shows
+// them, and the undo steps of the options are named after them.
 QString dayNightCaption(const setup::Battle& battle);
 QString unitSizeCaption(const setup::Battle& battle);
 QString generalsCaption(const setup::Battle& battle);
@@ -28,6 +29,10 @@ class BattleModel : public QObject {
     Q_OBJECT
 
 public:
+    // Makes a step's name in the tool's language at the moment it is asked: a step keeps it,
+    // and is named again in the new language when the language changes.
+    using StepName = std::function<QString()>;
+
     explicit BattleModel(QObject* parent = nullptr);
     ~BattleModel() override;
 
@@ -74,12 +79,14 @@ public:
     // Puts a whole battle, opened from a file, on the army screen, as one step named after
     // `name`. The battle is then kept.
     void openBattle(const setup::Battle& battle, const QString& name);
+    // Names every step of the undo stack again, in the language now installed.
+    void retranslate();
     // Puts a whole battle from elsewhere (the clipboard, a code, a random draw) on the army
     // screen, as one step of this name. Nothing keeps it yet.
-    void putBattle(const setup::Battle& battle, const QString& name);
+    void putBattle(const setup::Battle& battle, const StepName& name);
     // Replaces the units of one army, as one step of this name; off the map screen only.
     void replaceArmy(setup::Side side, const std::vector<const setup::UnitType*>& units,
-                     const QString& name);
+                     const StepName& name);
     // Starts over on the map screen with no map, factions or units and the options as at start.
     void reset();
 
@@ -118,7 +125,7 @@ private:
         setup::Side target = setup::Side::Player;
     };
 
-    void push(const QString& text, State next, Scope scope, setup::Side changedSide = {});
+    void push(StepName name, State next, Scope scope, setup::Side changedSide = {});
     void apply(const State& state, Scope scope, setup::Side changedSide);
     void changeUnits(setup::Side side, const std::vector<const setup::UnitType*>& units);
     void setScreen(Screen screen);

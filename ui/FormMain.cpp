@@ -1,5 +1,7 @@
 #include "FormMain.h"
 
+#include "Language.h"
+
 #include "Placement.h"
 #include "Screens.h"
 #include "Widgets.h"
@@ -45,9 +47,6 @@ constexpr int ClientHeight = 8955;
 constexpr int ActivationShift = 200;
 const QColor PaperColour(225, 191, 145);
 
-const QString SavedBattleFilter = QStringLiteral("Torivane battles (*.torivane)");
-const QString BattleFileFilter = QStringLiteral("Battle files (*.xml)");
-const QString LastBattleName = QStringLiteral("Last Battle");
 // How long the strength line says where a battle was saved.
 constexpr std::chrono::milliseconds SavedShownFor{4000};
 
@@ -60,12 +59,21 @@ QIcon toolIcon() {
     return icon;
 }
 
+// The file dialogs' filters; the pattern in brackets stays as it is.
+QString savedBattleFilter() {
+    return FormMain::tr("Torivane battles (*.torivane)");
+}
+QString battleFileFilter() {
+    return FormMain::tr("Battle files (*.xml)");
+}
+
 Message oops(const QString& text) {
-    return {text, QStringLiteral("Oops"), MessageIcon::None};
+    //: The title of a message that refuses what the player asked for.
+    return {text, FormMain::tr("Oops"), MessageIcon::None};
 }
 
 Message error(const QString& text) {
-    return {text, QStringLiteral("Error"), MessageIcon::Exclamation};
+    return {text, FormMain::tr("Error"), MessageIcon::Exclamation};
 }
 
 // The one local file a drag or drop carries, if it is a battle the window opens.
@@ -149,7 +157,12 @@ FormMain::FormMain(BattleModel& model, const WindowServices& services, Artwork& 
     , m_files(services.files)
     , m_messages(*this, services.messages)
     , m_artwork(artwork)
-    , m_controls(createControls(*this, artwork))
+    , m_controls(createControls(*this, artwork,
+                                platform::needsFontFallback(services.currentLanguage
+                                                                ? services.currentLanguage()
+                                                                : QStringLiteral("en"))
+                                    ? Scripts::Fallback
+                                    : Scripts::Covered))
     , m_playerArmy(new ArmyListModel(model, Side::Player, this))
     , m_enemyArmy(new ArmyListModel(model, Side::Enemy, this))
     , m_gridEntry(m_controls.unitPictures.front().unit) {
@@ -166,8 +179,40 @@ FormMain::FormMain(BattleModel& model, const WindowServices& services, Artwork& 
     c.ListGood->setModel(m_playerArmy);
     c.ListBad->setModel(m_enemyArmy);
     for (const setup::MapType& map : setup::BattleMap)
-        c.ComboList->addItem(setup::toQString(map.Caption));
+        c.ComboList->addItem(setup::caption(map), setup::toQString(map.Caption));
     c.ComboList->setCurrentIndex(-1);
+    // The buttons that show an option keep one size whichever value they show.
+    {
+        setup::Battle shown;
+        QStringList times, sizes, generals;
+        for (const bool night : {false, true}) {
+            shown.night = night;
+            times << dayNightCaption(shown);
+        }
+        for (const float scale : setup::UnitSizeScales) {
+            shown.unitSizeScale = scale;
+            sizes << unitSizeCaption(shown);
+        }
+        for (const bool removed : {false, true}) {
+            shown.removeGenerals = removed;
+            generals << generalsCaption(shown);
+        }
+        c.LabelDayNight->setCaptions(times);
+        c.LabelUnitsize->setCaptions(sizes);
+        c.LabelGens->setCaptions(generals);
+        c.LabelFac->setCaptions({tr("Select Armies"), tr("Select Factions")});
+    }
+    // Each language by the name it gives itself; the one in use is chosen.
+    const QString language =
+        m_services.currentLanguage ? m_services.currentLanguage() : QStringLiteral("en");
+    for (const platform::Language& spoken : platform::languages()) {
+        c.ComboLanguage->addItem(spoken.name, spoken.code);
+        if (spoken.code == language)
+            c.ComboLanguage->setCurrentIndex(c.ComboLanguage->count() - 1);
+    }
+    // Each drop-down's entries fit it.
+    for (QComboBox* combo : {c.ComboList, c.ComboFaction1, c.ComboFaction2, c.ComboLanguage})
+        static_cast<DropDown*>(combo)->fitEntries();
 
     // Both lists take the same place; the headings stand centred over their crests; the yari
     // ronin ends where the bow hero begins.
@@ -206,9 +251,10 @@ void FormMain::removeCustomMap() {
 
 void FormMain::createActions() {
     QUndoStack& undo = m_model.undoStack();
-    m_undo = undo.createUndoAction(this, QStringLiteral("Undo"));
+    // "Undo" and "Redo" with the step's name, in the words of Qt's own translations.
+    m_undo = undo.createUndoAction(this);
     m_undo->setShortcuts(QKeySequence::Undo);
-    m_redo = undo.createRedoAction(this, QStringLiteral("Redo"));
+    m_redo = undo.createRedoAction(this);
     QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
     for (const QKeySequence& key :
          {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}) {
@@ -216,13 +262,13 @@ void FormMain::createActions() {
             redoKeys << key;
     }
     m_redo->setShortcuts(redoKeys);
-    m_save = new QAction(QStringLiteral("Save Battle\u2026"), this);
+    m_save = new QAction(tr("Save Battle\u2026"), this);
     m_save->setShortcuts(QKeySequence::Save);
-    m_open = new QAction(QStringLiteral("Open Battle\u2026"), this);
+    m_open = new QAction(tr("Open Battle\u2026"), this);
     m_open->setShortcuts(QKeySequence::Open);
-    m_copy = new QAction(QStringLiteral("Copy Battle Code"), this);
+    m_copy = new QAction(tr("Copy Battle Code"), this);
     m_copy->setShortcuts(QKeySequence::Copy);
-    m_paste = new QAction(QStringLiteral("Paste Battle"), this);
+    m_paste = new QAction(tr("Paste Battle"), this);
     m_paste->setShortcuts(QKeySequence::Paste);
     for (QAction* action : {m_undo, m_redo, m_save, m_open, m_copy, m_paste}) {
         // Wherever the focus is in the window.
@@ -291,6 +337,11 @@ void FormMain::connectHandlers() {
             m_model.chooseFaction(side, rowAt(setup::FactionList, index));
         });
     }
+    connect(c.ComboLanguage, &QComboBox::currentIndexChanged, this, [this] {
+        const QString code = m_controls.ComboLanguage->currentData().toString();
+        if (!code.isEmpty())
+            Q_EMIT languageRequested(code);
+    });
 }
 
 void FormMain::connectModel() {
@@ -333,8 +384,7 @@ void FormMain::showScreen() {
     const Controls& c = m_controls;
     const bool playerTargeted = m_model.targetedSide() == Side::Player;
     ui::showScreen(c, screen, playerTargeted);
-    c.LabelFac->setText(screen == Screen::Faction ? QStringLiteral("Select Armies")
-                                                  : QStringLiteral("Select Factions"));
+    c.LabelFac->setText(screen == Screen::Faction ? tr("Select Armies") : tr("Select Factions"));
     const int tipWidth = twipsToPixels(inventoryRow(ControlId::LabelTip).width);
     c.LabelTip->resize(
         screen == Screen::Map ? tipWidth : static_cast<int>(static_cast<float>(tipWidth) / 1.25f),
@@ -351,16 +401,16 @@ void FormMain::showTip() {
     const setup::Battle& battle = m_model.battle();
     const bool adds = m_model.picksUnits() && setup::unitCount(battle, m_model.targetedSide()) <
                                                   setup::armySizeLimit(battle);
-    m_controls.LabelTip->setText(
-        adds ? QStringLiteral("Click on a Unit to add that unit to the selected army.")
-             : QString());
+    m_controls.LabelTip->setText(adds ? tr("Click on a Unit to add that unit to the selected army.")
+                                      : QString());
 }
 
 void FormMain::showDataFolder() {
     // The folder in use, elided in the middle where it is long; whole in the tooltip.
     QLabel* label = m_controls.LabelFolder;
     const QString folder = QDir::toNativeSeparators(m_files.dataFolder());
-    const QString lead = QStringLiteral("Data folder: %1");
+    //: %1 is the path of the game's data folder.
+    const QString lead = tr("Data folder: %1");
     const QFontMetrics metrics(label->font());
     const int room = label->width() - metrics.horizontalAdvance(lead.arg(QString())) - 4;
     label->setText(lead.arg(metrics.elidedText(folder, Qt::ElideMiddle, room)));
@@ -372,9 +422,10 @@ void FormMain::showLastBattle() {
     const bool there = QFileInfo::exists(m_files.battleFilePath());
     m_controls.LabelLastBattle->setEnabled(there);
     m_controls.LabelLastBattle->setToolTip(
-        there ? QStringLiteral("Open the battle of the last generation")
-              : QStringLiteral("There is no last battle yet: once \"Continue\" has written a "
-                               "battle, it can be opened here again."));
+        there ? tr("Open the battle of the last generation")
+              //: "Continue" is the caption of the button that writes the battle file.
+              : tr("There is no last battle yet: once \"Continue\" has written a battle, it can "
+                   "be opened here again."));
 }
 
 void FormMain::showMap() {
@@ -383,8 +434,8 @@ void FormMain::showMap() {
         const QSignalBlocker quiet(m_controls.ComboList);
         m_controls.ComboList->setCurrentIndex(indexIn(setup::BattleMap, map));
     }
-    m_controls.LabelMap->setText(map ? QStringLiteral("Map: ") + setup::toQString(map->Caption)
-                                     : QString());
+    //: %1 is the map's name.
+    m_controls.LabelMap->setText(map ? tr("Map: %1").arg(setup::caption(*map)) : QString());
 }
 
 void FormMain::showTarget() {
@@ -401,23 +452,24 @@ void FormMain::showTarget() {
 void FormMain::showCounter() {
     const setup::Battle& battle = m_model.battle();
     const Side side = m_model.targetedSide();
-    m_controls.LabelWho->setText((side == Side::Player ? QStringLiteral("Your Army %1/%2")
-                                                       : QStringLiteral("Enemy Army %1/%2"))
-                                     .arg(setup::unitCount(battle, side))
-                                     .arg(setup::armySizeLimit(battle)));
+    //: %1 units in the army out of at most %2.
+    m_controls.LabelWho->setText(
+        (side == Side::Player ? tr("Your Army %1/%2") : tr("Enemy Army %1/%2"))
+            .arg(setup::unitCount(battle, side))
+            .arg(setup::armySizeLimit(battle)));
 }
 
 void FormMain::showStrength() {
     m_savedShown.stop();
     const setup::Battle& battle = m_model.battle();
     const Side side = m_model.targetedSide();
-    m_controls.LabelStrength->setText((side == Side::Player
-                                           ? QStringLiteral("Your army fields %1 soldiers")
-                                           : QStringLiteral("The enemy fields %1 soldiers"))
-                                          .arg(setup::armyStrength(battle, side)));
-    m_controls.LabelStrength->setToolTip(
-        battle.removeGenerals ? QStringLiteral("At the chosen unit size")
-                              : QStringLiteral("At the chosen unit size, the general included"));
+    const int soldiers = setup::armyStrength(battle, side);
+    m_controls.LabelStrength->setText(side == Side::Player
+                                          ? tr("Your army fields %n soldiers", nullptr, soldiers)
+                                          : tr("The enemy fields %n soldiers", nullptr, soldiers));
+    m_controls.LabelStrength->setToolTip(battle.removeGenerals
+                                             ? tr("At the chosen unit size")
+                                             : tr("At the chosen unit size, the general included"));
 }
 
 void FormMain::showFactions() {
@@ -426,8 +478,7 @@ void FormMain::showFactions() {
     for (const Side side : {Side::Player, Side::Enemy}) {
         const setup::FactionType* faction = setup::armyOf(battle, side).faction;
         (side == Side::Player ? m_controls.LabelYourClan : m_controls.LabelEnemyClan)
-            ->setText(faction ? setup::toQString(faction->ReadableName)
-                              : QStringLiteral("no clan yet"));
+            ->setText(faction ? setup::readableName(*faction) : tr("no clan yet"));
     }
     for (const Side side : {Side::Player, Side::Enemy}) {
         QComboBox* combo =
@@ -539,6 +590,10 @@ void FormMain::showGridEntry() {
                                                                        : Qt::NoFocus);
 }
 
+void FormMain::focusLanguageChoice() {
+    m_controls.ComboLanguage->setFocus(Qt::OtherFocusReason);
+}
+
 QSize FormMain::clientSize() {
     return {twipsToPixels(ClientWidth), twipsToPixels(ClientHeight)};
 }
@@ -568,7 +623,7 @@ void FormMain::closeEvent(QCloseEvent* event) {
 bool FormMain::maySaveChanges() {
     if (!m_model.isModified())
         return true;
-    switch (m_messages.askToSave({QStringLiteral("Save changes to this battle before closing?"),
+    switch (m_messages.askToSave({tr("Save changes to this battle before closing?"),
                                   QStringLiteral("Torivane"), MessageIcon::Exclamation})) {
     case platform::SaveChoice::Save:
         return saveClicked();
@@ -607,8 +662,7 @@ ArmyList* FormMain::listOf(Side side) const {
 
 void FormMain::continueClicked() {
     if (!m_model.battle().map) {
-        tell({QStringLiteral("Select a battle map to use!"), QStringLiteral("Select Battle"),
-              MessageIcon::None});
+        tell({tr("Select a battle map to use!"), tr("Select Battle"), MessageIcon::None});
         return;
     }
     Show2();
@@ -650,13 +704,14 @@ void FormMain::dataFolderClicked() {
 }
 
 void FormMain::aboutClicked() {
-    tell({QStringLiteral("Torivane by the Torivane developers\n\n"
-                         "Version %1. Copyright (c) 2026 the Torivane developers. "
-                         "Licensed under the GNU GPL, version 3 or later.\n\n"
-                         "All artwork is drawn for Torivane; the game, its units and its names "
-                         "belong to the game's maker.")
+    //: %1 is the version number. The game is the battle game Torivane composes battles for.
+    tell({tr("Torivane by the Torivane developers\n\n"
+             "Version %1. Copyright (c) 2026 the Torivane developers. "
+             "Licensed under the GNU GPL, version 3 or later.\n\n"
+             "All artwork is drawn for Torivane; the game, its units and its names "
+             "belong to the game's maker.")
               .arg(QStringLiteral(TORIVANE_VERSION)),
-          QStringLiteral("About"), MessageIcon::Information});
+          tr("About"), MessageIcon::Information});
 }
 
 void FormMain::nextClicked() {
@@ -675,7 +730,7 @@ void FormMain::showRead(const generation::ReadBattle& read,
     }
     put(*read.battle);
     if (!read.notice.isEmpty())
-        tell({read.notice, QStringLiteral("Battle Opened"), MessageIcon::Information});
+        tell({read.notice, tr("Battle Opened"), MessageIcon::Information});
 }
 
 void FormMain::showOpened(const generation::ReadBattle& read, const QString& name) {
@@ -684,13 +739,13 @@ void FormMain::showOpened(const generation::ReadBattle& read, const QString& nam
 }
 
 void FormMain::lastBattleClicked() {
-    showOpened(m_files.openLastBattle(), LastBattleName);
+    showOpened(m_files.openLastBattle(), tr("Last Battle"));
 }
 
 void FormMain::openBattleCode(const QString& code) {
     const generation::ReadCode read = generation::readBattleCode(code);
     showRead({read.battle, read.error, {}}, [this](const setup::Battle& battle) {
-        m_model.putBattle(battle, QStringLiteral("Open Battle Code"));
+        m_model.putBattle(battle, [] { return tr("Open Battle Code"); });
     });
 }
 
@@ -709,19 +764,19 @@ void FormMain::pasteBattle() {
 
 void FormMain::showPasted(const generation::Pasted& pasted) {
     showRead(m_files.paste(pasted), [this](const setup::Battle& battle) {
-        m_model.putBattle(battle, QStringLiteral("Paste Battle"));
+        m_model.putBattle(battle, [] { return tr("Paste Battle"); });
     });
 }
 
 void FormMain::randomBattleClicked() {
     m_model.putBattle(generation::randomBattle(m_model.battle(), m_services.random),
-                      QStringLiteral("Random Battle"));
+                      [] { return tr("Random Battle"); });
 }
 
 void FormMain::randomArmyClicked() {
     const Side side = m_model.targetedSide();
     m_model.replaceArmy(side, generation::randomArmy(m_model.battle(), side, m_services.random),
-                        QStringLiteral("Random Army"));
+                        [] { return tr("Random Army"); });
 }
 
 void FormMain::openBattleFile(const QString& path) {
@@ -730,11 +785,8 @@ void FormMain::openBattleFile(const QString& path) {
 
 void FormMain::openClicked() {
     const bool active = isActiveWindow();
-    const std::optional<QString> path =
-        m_services.dialogs.openFileName({QStringLiteral("Open Battle"),
-                                         m_files.openFolder(),
-                                         {SavedBattleFilter, BattleFileFilter},
-                                         {}});
+    const std::optional<QString> path = m_services.dialogs.openFileName(
+        {tr("Open Battle"), m_files.openFolder(), {savedBattleFilter(), battleFileFilter()}, {}});
     returnFromDialog(active);
     if (path)
         openBattleFile(*path);
@@ -745,9 +797,9 @@ bool FormMain::saveClicked() {
         return false;
     const bool active = isActiveWindow();
     const std::optional<QString> path =
-        m_services.dialogs.saveFileName({QStringLiteral("Save Battle"),
+        m_services.dialogs.saveFileName({tr("Save Battle"),
                                          m_files.saveFolder(),
-                                         {SavedBattleFilter},
+                                         {savedBattleFilter()},
                                          generation::SavedBattleSuffix,
                                          generation::proposedName(m_model.battle()) +
                                              QLatin1Char('.') + generation::SavedBattleSuffix});
@@ -761,7 +813,8 @@ bool FormMain::saveClicked() {
     m_model.setKept();
     // Said where the eye is, for a few seconds, without a box to close.
     m_controls.LabelStrength->setText(
-        QStringLiteral("Saved as %1").arg(QFileInfo(*path).completeBaseName()));
+        //: %1 is the name of the file the battle was saved as, without its suffix.
+        tr("Saved as %1").arg(QFileInfo(*path).completeBaseName()));
     m_savedShown.start();
     return true;
 }

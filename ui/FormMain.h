@@ -35,6 +35,11 @@ struct WindowServices {
     // Asks the player for another data folder, starting at the one in use, and remembers it;
     // nothing when the player cancels. Without it, the data folder cannot be changed.
     std::function<std::optional<QString>(const QString& current)> chooseDataFolder = {};
+    // The code of the language the tool speaks, and the switch to another one by its code:
+    // installs its translations and remembers the choice; false when there is none for it.
+    // Without them, the window speaks English and its language choice changes nothing.
+    std::function<QString()> currentLanguage = {};
+    std::function<bool(const QString& code)> useLanguage = {};
 };
 
 // The tool's one window: the map, army and faction screens of the wizard on a fixed-size client
@@ -71,6 +76,9 @@ public:
     // The name the player's general bears in the battles this window generates.
     const QString& generalName() const { return m_generalName; }
 
+    // Gives the keyboard to the language choice.
+    void focusLanguageChoice();
+
     // The client area's size, in pixels at 100 %.
     static QSize clientSize();
 
@@ -81,6 +89,8 @@ public:
 Q_SIGNALS:
     // The player asked to start over; the owner recreates the window.
     void resetRequested();
+    // The player chose another language; the owner switches to it and recreates the window.
+    void languageRequested(const QString& code);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QProxyStyle>
 #include <QStyle>
@@ -13,6 +14,8 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
+#include <memory>
 #include <utility>
 
 namespace torivane::ui {
@@ -23,10 +26,11 @@ constexpr double Small = 9.75;
 constexpr double Medium = 12.0;
 constexpr double Large = 13.5;
 
-// The credit note: the second sentence is pushed to its own line by the run of spaces.
+// The credit note: the second sentence stands on a line of its own.
 constexpr std::string_view CreditNote =
-    "Thanks to Hanzo Kaneda for the extra units.                                        "
-    "Units in the game may not resemble the final product of the game's maker.";
+    QT_TRANSLATE_NOOP("Inventory", "Thanks to Hanzo Kaneda for the extra units.\n"
+                                   "Units in the game may not resemble the final product of the "
+                                   "game's maker.");
 
 constexpr ControlRow Inventory[] = {
     {ControlId::ComboFaction2, "ComboFaction2", Kind::DropDown, Look::DarkDropDown, Medium, "",
@@ -35,42 +39,42 @@ constexpr ControlRow Inventory[] = {
      5880, 3840, 2655, 420, false},
     {ControlId::ListBad, "ListBad", Kind::List, Look::Plain, Small, "", 5760, 9360, 3615, 3870,
      false},
-    {ControlId::ComboList, "ComboList", Kind::DropDown, Look::DarkDropDown, Small, "", 5880, 4080,
-     2655, 360, true},
+    {ControlId::ComboList, "ComboList", Kind::DropDown, Look::DarkDropDown, Small, "", 5640, 4080,
+     3135, 360, true},
     {ControlId::ListGood, "ListGood", Kind::List, Look::Plain, Small, "", 5400, 2640, 3615, 3870,
      false},
     {ControlId::LabelTip3, "LabelTip3", Kind::Label, Look::Note, Large,
-     "Select a Battle Map from the drop-down box, and then select continue to go to the next "
-     "step..",
+     QT_TRANSLATE_NOOP("Inventory", "Select a Battle Map from the drop-down box, and then select "
+                                    "continue to go to the next step."),
      480, 2400, 4095, 2055, true},
     {ControlId::Line6, "Line6", Kind::Line, Look::Plain, 0, "", 9600, 3720, 10560, 3720, true},
-    {ControlId::LabelGens, "LabelGens", Kind::Button, Look::Button, Medium, "Remove Generals: No",
-     120, 5760, 3015, 495, false},
+    {ControlId::LabelGens, "LabelGens", Kind::Button, Look::Button, Large,
+     QT_TRANSLATE_NOOP("Inventory", "Remove Generals: No"), 120, 5760, 3015, 495, false},
     {ControlId::LabelUnitsize, "LabelUnitsize", Kind::Button, Look::Button, Large,
-     "Unit Size: 100%", 120, 4920, 2655, 495, false},
-    {ControlId::LabelReset, "LabelReset", Kind::Button, Look::Button, Large, "Reset", 120, 7200,
-     2415, 495, false},
+     QT_TRANSLATE_NOOP("Inventory", "Unit Size: 100%"), 120, 4920, 2655, 495, false},
+    {ControlId::LabelReset, "LabelReset", Kind::Button, Look::Button, Large,
+     QT_TRANSLATE_NOOP("Inventory", "Reset"), 120, 7200, 2415, 495, false},
     {ControlId::Line4, "Line4", Kind::Line, Look::Plain, 0, "", 10560, 5520, 17400, 5520, true},
-    {ControlId::LabelDayNight, "LabelDayNight", Kind::Button, Look::Button, Large, "Time: Day",
-     5760, 8280, 2895, 495, false},
-    {ControlId::LabelAbout, "LabelAbout", Kind::Button, Look::Button, Large, "About", 120, 8280,
-     2415, 495, true},
-    {ControlId::LabelFac, "LabelFac", Kind::Button, Look::Button, Large, "Select Factions", 5760,
-     7200, 2895, 495, false},
-    {ControlId::LabelEF, "LabelEF", Kind::Label, Look::Heading, Small, "ENEMY FACTION", 6240, 4320,
-     2055, 375, false},
-    {ControlId::LabelYF, "LabelYF", Kind::Label, Look::Heading, Small, "YOUR FACTION", 6240, 3480,
-     2055, 375, false},
+    {ControlId::LabelDayNight, "LabelDayNight", Kind::Button, Look::Button, Large,
+     QT_TRANSLATE_NOOP("Inventory", "Time: Day"), 5760, 8280, 2895, 495, false},
+    {ControlId::LabelAbout, "LabelAbout", Kind::Button, Look::Button, Large,
+     QT_TRANSLATE_NOOP("Inventory", "About"), 120, 8280, 2415, 495, true},
+    {ControlId::LabelFac, "LabelFac", Kind::Button, Look::Button, Large,
+     QT_TRANSLATE_NOOP("Inventory", "Select Factions"), 5760, 7200, 2895, 495, false},
+    {ControlId::LabelEF, "LabelEF", Kind::Label, Look::Heading, Small,
+     QT_TRANSLATE_NOOP("Inventory", "ENEMY FACTION"), 5880, 4320, 2655, 375, false},
+    {ControlId::LabelYF, "LabelYF", Kind::Label, Look::Heading, Small,
+     QT_TRANSLATE_NOOP("Inventory", "YOUR FACTION"), 5880, 3480, 2655, 375, false},
     {ControlId::Line2, "Line2", Kind::Line, Look::Plain, 0, "", 10560, 3720, 10560, 5520, true},
     {ControlId::Line1, "Line1", Kind::Line, Look::Plain, 0, "", 9600, 1920, 9600, 3720, true},
-    {ControlId::LabelNext, "LabelNext", Kind::Button, Look::Button, Large, "Continue", 12720, 8280,
-     2415, 495, false},
+    {ControlId::LabelNext, "LabelNext", Kind::Button, Look::Button, Large,
+     QT_TRANSLATE_NOOP("Inventory", "Continue"), 12720, 8280, 2415, 495, false},
     {ControlId::LabelTip2, "LabelTip2", Kind::Label, Look::Note, Large, CreditNote, 11280, 5880,
      4455, 2175, true},
     {ControlId::LabelTip, "LabelTip", Kind::Label, Look::Note, Large, "", 10920, 5880, 4095, 2175,
      true},
     {ControlId::LabelWho, "LabelWho", Kind::Label, Look::Heading, Large, "", 5280, 2040, 3855, 375,
-     false, true, "Army size, excluding the General"},
+     false, true, QT_TRANSLATE_NOOP("Inventory", "Army size, excluding the General")},
     {ControlId::Line3, "Line3", Kind::Line, Look::Plain, 0, "", 9600, 1920, -840, 1920, true},
     {ControlId::ImageEnemy,
      "ImageEnemy",
@@ -85,11 +89,11 @@ constexpr ControlRow Inventory[] = {
      false,
      false,
      {},
-     "Enemy army"},
-    {ControlId::LabelEnemy, "LabelEnemy", Kind::Label, Look::Heading, Large, "ENEMY", 3120, 2160,
-     1455, 375, false},
-    {ControlId::LabelYou, "LabelYou", Kind::Label, Look::Heading, Large, "YOU", 840, 2160, 1455,
-     375, false},
+     QT_TRANSLATE_NOOP("Inventory", "Enemy army")},
+    {ControlId::LabelEnemy, "LabelEnemy", Kind::Label, Look::Heading, Large,
+     QT_TRANSLATE_NOOP("Inventory", "ENEMY"), 3120, 2160, 1455, 375, false},
+    {ControlId::LabelYou, "LabelYou", Kind::Label, Look::Heading, Large,
+     QT_TRANSLATE_NOOP("Inventory", "YOU"), 840, 2160, 1455, 375, false},
     {ControlId::ImageYou,
      "ImageYou",
      Kind::Picture,
@@ -103,39 +107,49 @@ constexpr ControlRow Inventory[] = {
      false,
      false,
      {},
-     "Your army"},
-    {ControlId::LabelContinue, "LabelContinue", Kind::Button, Look::Button, Small, "Continue", 6120,
-     5400, 2295, 375, true},
+     QT_TRANSLATE_NOOP("Inventory", "Your army")},
+    {ControlId::LabelContinue, "LabelContinue", Kind::Button, Look::Button, Small,
+     QT_TRANSLATE_NOOP("Inventory", "Continue"), 6120, 5400, 2295, 375, true},
     {ControlId::LabelSelectText, "LabelSelectText", Kind::Label, Look::Heading, Large,
-     "Select a Battle Map", 5640, 3360, 3135, 375, true},
+     QT_TRANSLATE_NOOP("Inventory", "Select a Battle Map"), 5640, 3360, 3135, 690, true},
     {ControlId::LabelLastBattle, "LabelLastBattle", Kind::Button, Look::Button, Small,
-     "Last Battle", 6120, 5910, 2295, 375, true},
+     QT_TRANSLATE_NOOP("Inventory", "Last Battle"), 6120, 5910, 2295, 375, true},
     {ControlId::LabelOpenBattle, "LabelOpenBattle", Kind::Button, Look::Button, Small,
-     "Open Battle\u2026", 6120, 6960, 2295, 375, true},
+     QT_TRANSLATE_NOOP("Inventory", "Open Battle\u2026"), 6120, 6960, 2295, 375, true},
     {ControlId::LabelSaveBattle, "LabelSaveBattle", Kind::Button, Look::Button, Large,
-     "Save Battle\u2026", 120, 6480, 2415, 495, false},
+     QT_TRANSLATE_NOOP("Inventory", "Save Battle\u2026"), 120, 6480, 2415, 495, false},
     {ControlId::LabelMap, "LabelMap", Kind::Label, Look::Note, Medium, "", 120, 4335, 4500, 375,
      false},
     {ControlId::LabelStrength, "LabelStrength", Kind::Label, Look::Heading, Small, "", 5280, 6780,
      3855, 375, false},
     {ControlId::LabelDataFolder, "LabelDataFolder", Kind::Button, Look::Button, Large,
-     "Data Folder\u2026", 120, 7200, 2415, 495, true, false,
-     "Choose the game's data folder, where Torivane installs the battle"},
+     QT_TRANSLATE_NOOP("Inventory", "Data Folder\u2026"), 120, 7200, 2415, 495, true, false,
+     QT_TRANSLATE_NOOP("Inventory",
+                       "Choose the game's data folder, where Torivane installs the battle")},
     {ControlId::LabelRandomBattle, "LabelRandomBattle", Kind::Button, Look::Button, Small,
-     "Random Battle", 6120, 7440, 2295, 375, true, false,
-     "Compose a whole battle at random: a map, two clans and two armies of even strength"},
+     QT_TRANSLATE_NOOP("Inventory", "Random Battle"), 6120, 7440, 2295, 375, true, false,
+     QT_TRANSLATE_NOOP(
+         "Inventory",
+         "Compose a whole battle at random: a map, two clans and two armies of even strength")},
     {ControlId::LabelRandomArmy, "LabelRandomArmy", Kind::Button, Look::Button, Large,
-     "Random Army", 9240, 7200, 2895, 495, false, false,
-     "Fill the selected army at random, as strong as the other army"},
+     QT_TRANSLATE_NOOP("Inventory", "Random Army"), 9240, 7200, 2895, 495, false, false,
+     QT_TRANSLATE_NOOP("Inventory",
+                       "Fill the selected army at random, as strong as the other army")},
     {ControlId::LabelCopyCode, "LabelCopyCode", Kind::Button, Look::Button, Large,
-     "Copy Battle Code", 9240, 8280, 2895, 495, false, false,
-     "Copy the battle as a line of text to paste into a chat (Ctrl+C); Ctrl+V pastes one"},
+     QT_TRANSLATE_NOOP("Inventory", "Copy Battle Code"), 9240, 8280, 2895, 495, false, false,
+     QT_TRANSLATE_NOOP(
+         "Inventory",
+         "Copy the battle as a line of text to paste into a chat (Ctrl+C); Ctrl+V pastes one")},
     {ControlId::LabelFolder, "LabelFolder", Kind::Label, Look::Heading, Small, "", 5640, 6330, 3135,
      270, true},
-    {ControlId::LabelYourClan, "LabelYourClan", Kind::Label, Look::Heading, Small, "", 840, 4050,
-     1515, 270, false},
-    {ControlId::LabelEnemyClan, "LabelEnemyClan", Kind::Label, Look::Heading, Small, "", 3120, 4050,
-     1515, 270, false},
+    {ControlId::LabelYourClan, "LabelYourClan", Kind::Label, Look::Heading, Small, "", 472, 4050,
+     2250, 270, false},
+    {ControlId::LabelEnemyClan, "LabelEnemyClan", Kind::Label, Look::Heading, Small, "", 2752, 4050,
+     2250, 270, false},
+    {ControlId::ComboLanguage, "ComboLanguage", Kind::DropDown, Look::DarkDropDown, Small, "",
+     14040, 8370, 2280, 375, true, false,
+     QT_TRANSLATE_NOOP("Inventory", "The language Torivane speaks"),
+     QT_TRANSLATE_NOOP("Inventory", "Language")},
 };
 
 // The yari ronin's portrait is wider; its control starts wider too and is narrowed at load.
@@ -152,16 +166,26 @@ QString text(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
+// A caption, tooltip or accessible name of the inventory, in the tool's language. The texts
+// are literals, so their views end where a C string would.
+QString translated(std::string_view s) {
+    return s.empty() ? QString() : QCoreApplication::translate("Inventory", s.data());
+}
+
 QRect pixels(int left, int top, int width, int height) {
     return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
 }
 
-QFont fontFor(const ControlRow& row) {
+QFont fontFor(const ControlRow& row, Scripts scripts) {
     // "MS Sans Serif" where it exists; elsewhere the nearest sans-serif face, never a serif one.
     QFont font;
     font.setFamilies(QStringList{QStringLiteral("MS Sans Serif")} + SansSerifFallbacks);
     font.setStyleHint(QFont::SansSerif);
-    font.setStyleStrategy(QFont::NoFontMerging);
+    // Looking for other faces character by character costs time at start; it is needed only
+    // for scripts these faces lack, and for the language choice, which names every language in
+    // its own script.
+    if (scripts == Scripts::Covered && row.id != ControlId::ComboLanguage)
+        font.setStyleStrategy(QFont::NoFontMerging);
     font.setPointSizeF(row.pointSize);
     const bool bold =
         row.look == Look::Button || row.look == Look::Heading || row.look == Look::Note;
@@ -173,10 +197,10 @@ QFont fontFor(const ControlRow& row) {
 // The looks are given by palettes and painting rather than style sheets, which cost more to set
 // up than the whole window takes to draw.
 QLabel* createLabel(const ControlRow& row, QWidget& form) {
-    auto* label = new QLabel(&form);
+    auto* label = new Caption(&form);
     // Captions are plain text, never markup.
     label->setTextFormat(Qt::PlainText);
-    label->setText(text(row.text));
+    label->setText(translated(row.text));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, Qt::black);
     label->setPalette(palette);
@@ -223,12 +247,12 @@ public:
     }
 };
 
-QComboBox* createDropDown(const ControlRow& row, QWidget& form) {
+QComboBox* createDropDown(const ControlRow& row, QWidget& form, Scripts scripts) {
     auto* combo = new DropDown(&form);
     combo->setEditable(false);
     // The font first: a change of font afterwards lays all the entries out again.
-    combo->setFont(fontFor(row));
-    const bool factions = row.id != ControlId::ComboList;
+    combo->setFont(fontFor(row, scripts));
+    const bool factions = row.id == ControlId::ComboFaction1 || row.id == ControlId::ComboFaction2;
     // Windows' native style draws drop-downs in the system's colours whatever the palette says;
     // Qt's own style keeps the black everywhere.
     QStyle* base =
@@ -244,7 +268,7 @@ QComboBox* createDropDown(const ControlRow& row, QWidget& form) {
     if (factions) {
         // The clans by the names players know, each with the key the battle file gives it.
         for (const setup::FactionType& faction : setup::FactionList)
-            combo->addItem(text(faction.ReadableName), text(faction.Key));
+            combo->addItem(setup::readableName(faction), text(faction.Key));
         // The list opens within the window's height.
         combo->setMaxVisibleItems(FactionsShown);
         auto* style = new ListPopupStyle(base);
@@ -259,11 +283,11 @@ QComboBox* createDropDown(const ControlRow& row, QWidget& form) {
     return combo;
 }
 
-QWidget* createControl(const ControlRow& row, QWidget& form, Artwork& artwork) {
+QWidget* createControl(const ControlRow& row, QWidget& form, Artwork& artwork, Scripts scripts) {
     QWidget* widget = nullptr;
     switch (row.kind) {
     case Kind::DropDown:
-        widget = createDropDown(row, form);
+        widget = createDropDown(row, form, scripts);
         break;
     case Kind::List: {
         auto* list = new ArmyList(&form);
@@ -276,22 +300,23 @@ QWidget* createControl(const ControlRow& row, QWidget& form, Artwork& artwork) {
         break;
     case Kind::Button: {
         auto* button = new Button(&form);
-        button->setText(text(row.text));
+        button->setText(translated(row.text));
         widget = button;
         break;
     }
     case Kind::Picture: {
         auto* picture = new PictureButton(artwork, row.text, PictureButton::Fit::Stretch, &form);
         picture->setBorder(row.look == Look::FramedCrest);
-        picture->setAccessibleName(text(row.accessibleName));
         widget = picture;
         break;
     }
     case Kind::Line:
         return createLine(row, form);
     }
+    if (!row.accessibleName.empty())
+        widget->setAccessibleName(translated(row.accessibleName));
     if (row.pointSize > 0)
-        widget->setFont(fontFor(row));
+        widget->setFont(fontFor(row, scripts));
     widget->setGeometry(pixels(row.left, row.top, row.width, row.height));
     return widget;
 }
@@ -342,13 +367,13 @@ std::vector<const setup::UnitType*> unitPicturesInScreenOrder() {
     return units;
 }
 
-Controls createControls(QWidget& form, Artwork& artwork) {
+Controls createControls(QWidget& form, Artwork& artwork, Scripts scripts) {
     Controls controls;
     for (const ControlRow& row : controlInventory()) {
-        QWidget* widget = createControl(row, form, artwork);
+        QWidget* widget = createControl(row, form, artwork, scripts);
         widget->setObjectName(text(row.name));
         if (!row.tooltip.empty())
-            widget->setToolTip(text(row.tooltip));
+            widget->setToolTip(translated(row.tooltip));
         widget->setVisible(row.visibleAtCreation);
         controls.all[static_cast<std::size_t>(row.id)] = widget;
     }
@@ -358,8 +383,8 @@ Controls createControls(QWidget& form, Artwork& artwork) {
             artwork, unit->Art,
             yariRonin ? PictureButton::Fit::Stretch : PictureButton::Fit::Unscaled, &form);
         picture->setObjectName(text(unit->Picture));
-        picture->setToolTip(text(unit->ReadableName));
-        picture->setAccessibleName(text(unit->ReadableName));
+        picture->setToolTip(setup::readableName(*unit));
+        picture->setAccessibleName(setup::readableName(*unit));
         picture->setBorder(true);
         picture->setGeometry(pixels(unit->Left, unit->Top,
                                     yariRonin ? YariRoninWidth : UnitPictureWidth,
@@ -371,6 +396,7 @@ Controls createControls(QWidget& form, Artwork& artwork) {
     controls.ComboList = typed<QComboBox>(controls, Id::ComboList);
     controls.ComboFaction1 = typed<QComboBox>(controls, Id::ComboFaction1);
     controls.ComboFaction2 = typed<QComboBox>(controls, Id::ComboFaction2);
+    controls.ComboLanguage = typed<QComboBox>(controls, Id::ComboLanguage);
     controls.ListGood = typed<ArmyList>(controls, Id::ListGood);
     controls.ListBad = typed<ArmyList>(controls, Id::ListBad);
     controls.LabelWho = typed<QLabel>(controls, Id::LabelWho);
@@ -399,6 +425,17 @@ Controls createControls(QWidget& form, Artwork& artwork) {
     controls.LabelAbout = typed<Button>(controls, Id::LabelAbout);
     controls.ImageYou = typed<PictureButton>(controls, Id::ImageYou);
     controls.ImageEnemy = typed<PictureButton>(controls, Id::ImageEnemy);
+    // The buttons of one column (one left edge) share one font size.
+    std::map<int, QList<QPointer<Button>>> columns;
+    for (const ControlRow& row : controlInventory()) {
+        if (row.kind == Kind::Button)
+            columns[row.left] << typed<Button>(controls, row.id);
+    }
+    for (auto& [left, buttons] : columns) {
+        auto group = std::make_shared<const QList<QPointer<Button>>>(buttons);
+        for (const QPointer<Button>& button : buttons)
+            button->setFontGroup(group);
+    }
     // Drop-downs and lists stay above labels, pictures and lines.
     for (QWidget* above :
          std::initializer_list<QWidget*>{controls.ComboFaction2, controls.ComboFaction1,

@@ -80,6 +80,7 @@ enum class ControlId {
     LabelFolder,
     LabelYourClan,
     LabelEnemyClan,
+    ComboLanguage,
     Count
 };
 inline constexpr std::size_t ControlCount = static_cast<std::size_t>(ControlId::Count);
@@ -95,7 +96,8 @@ struct ControlRow {
     bool visibleAtCreation;
     bool underlined = false;
     std::string_view tooltip = {};
-    std::string_view accessibleName = {}; // for a picture; a button is known by its caption
+    std::string_view accessibleName = {}; // for a picture or a drop-down; a button is known by
+                                          // its caption
 };
 
 // Every control of the window but the unit pictures, in the order the window creates them.
@@ -116,6 +118,7 @@ struct Controls {
     QComboBox* ComboList = nullptr;
     QComboBox* ComboFaction1 = nullptr;
     QComboBox* ComboFaction2 = nullptr;
+    QComboBox* ComboLanguage = nullptr;
     ArmyList* ListGood = nullptr;
     ArmyList* ListBad = nullptr;
     QLabel* LabelWho = nullptr;
@@ -163,6 +166,11 @@ std::vector<const setup::UnitType*> unitPicturesInScreenOrder();
 
 // Creates the controls of the inventory and the unit pictures as children of `form`, each with
 // its name as objectName, its text, geometry, look and visibility at creation.
-Controls createControls(QWidget& form, Artwork& artwork);
+// The scripts of the texts the window shows: the inventory's faces cover Latin, Greek and
+// Cyrillic; for the others (Japanese, Chinese), characters come from whatever face the system
+// has for them.
+enum class Scripts { Covered, Fallback };
+
+Controls createControls(QWidget& form, Artwork& artwork, Scripts scripts = Scripts::Covered);
 
 } // namespace torivane::ui

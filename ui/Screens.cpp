@@ -26,8 +26,9 @@ using Id = ControlId;
 
 // Which controls each screen shows. LabelAbout, LabelTip, the unit pictures and the lines
 // show on every screen and are not listed.
-constexpr std::array<ScreenRow, 34> ScreenTable{{
+constexpr std::array<ScreenRow, 35> ScreenTable{{
     {Id::ComboList, Shown, Hidden, Hidden},
+    {Id::ComboLanguage, Shown, Hidden, Hidden},
     {Id::LabelDataFolder, Shown, Hidden, Hidden},
     {Id::LabelLastBattle, Shown, Hidden, Hidden},
     {Id::LabelOpenBattle, Shown, Hidden, Hidden},

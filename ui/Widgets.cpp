@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTimer>
 
 #include <algorithm>
@@ -48,11 +50,50 @@ Button::Button(QWidget* parent)
     setPalette(colours);
 }
 
+void Button::setFontGroup(std::shared_ptr<const QList<QPointer<Button>>> group) {
+    m_group = std::move(group);
+    update();
+}
+
+QRectF Button::captionRoom() const {
+    // Clear of the frame and of the focus line inside it.
+    constexpr qreal Margin = 5;
+    return QRectF(rect()).adjusted(Margin, 1, -Margin, -1);
+}
+
+void Button::setCaptions(const QStringList& captions) {
+    m_captions = captions;
+    update();
+}
+
+double Button::fittingSize() const {
+    double size = font().pointSizeF();
+    for (const QString& caption : m_captions + QStringList{text()})
+        size = std::min(size, fitText(caption, font(), captionRoom().size()).font.pointSizeF());
+    return size;
+}
+
+FittedText Button::fittedCaption() const {
+    QFont design = font();
+    design.setPointSizeF(fittingSize());
+    if (m_group) {
+        for (const QPointer<Button>& member : *m_group) {
+            if (member && member != this)
+                design.setPointSizeF(std::min(design.pointSizeF(), member->fittingSize()));
+        }
+    }
+    return fitText(text(), design, captionRoom().size());
+}
+
 void Button::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Window));
     painter.setPen(isEnabled() ? palette().color(QPalette::WindowText) : ButtonFrame);
-    painter.drawText(rect(), Qt::AlignCenter, text());
+    const FittedText caption = fittedCaption();
+    painter.setFont(caption.font);
+    painter.drawText(captionRoom(), Qt::AlignCenter | (caption.wrapped ? Qt::TextWordWrap : 0),
+                     text());
+    painter.setFont(font());
     painter.setPen(ButtonFrame);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
     paintFocusMark(painter, *this, palette().color(QPalette::WindowText), 2);
@@ -99,6 +140,21 @@ void Button::mouseReleaseEvent(QMouseEvent* event) {
         return;
     }
     QAbstractButton::mouseReleaseEvent(event);
+}
+
+FittedText Caption::fittedCaption() const {
+    return fitText(text(), font(), contentsRect().size(),
+                   wordWrap() ? Wrap::Always : Wrap::AsLastResort);
+}
+
+void Caption::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const FittedText caption = fittedCaption();
+    painter.setFont(caption.font);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(contentsRect(),
+                     int(alignment()) | (caption.wrapped || wordWrap() ? Qt::TextWordWrap : 0),
+                     text());
 }
 
 PictureButton::PictureButton(Artwork& artwork, std::string_view art, Fit fit, QWidget* parent)
@@ -167,15 +223,15 @@ void PictureButton::paintEvent(QPaintEvent*) {
 
 ArmyList::ArmyList(QWidget* parent)
     : QListView(parent)
-    , m_removeSelected(new QAction(QStringLiteral("Remove unit"), this))
-    , m_removeAll(new QAction(QStringLiteral("Remove all units"), this)) {
+    , m_removeSelected(new QAction(tr("Remove unit"), this))
+    , m_removeAll(new QAction(tr("Remove all units"), this)) {
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setContextMenuPolicy(Qt::ActionsContextMenu);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTextElideMode(Qt::ElideRight);
-    setToolTip(QStringLiteral("Select units and press Delete to remove them, or double-click "
-                              "a unit. Right-click for more."));
+    setToolTip(tr("Select units and press Delete to remove them, or double-click a unit. "
+                  "Right-click for more."));
     m_removeSelected->setShortcuts({QKeySequence(Qt::Key_Delete), QKeySequence(Qt::Key_Backspace)});
     m_removeSelected->setShortcutContext(Qt::WidgetShortcut);
     addAction(m_removeSelected);
@@ -246,6 +302,24 @@ void ArmyList::requestRemoval(QList<int> positions) {
 void ArmyList::updateActions() {
     m_removeSelected->setEnabled(selectionModel() && selectionModel()->hasSelection());
     m_removeAll->setEnabled(count() > 0);
+}
+
+QRect DropDown::entryRoom() const {
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    return style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField,
+                                   this);
+}
+
+void DropDown::fitEntries() {
+    QFont fitted = font();
+    const QSizeF room = entryRoom().size();
+    for (int i = 0; i < count(); ++i) {
+        const FittedText entry = fitText(itemText(i), fitted, QSizeF(room.width(), 1e6));
+        if (!entry.wrapped)
+            fitted = entry.font;
+    }
+    setFont(fitted);
 }
 
 void DropDown::paintEvent(QPaintEvent* event) {

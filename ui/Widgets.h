@@ -5,9 +5,16 @@
 #include <QAbstractButton>
 #include <QColor>
 #include <QComboBox>
+#include <QLabel>
+#include <QList>
 #include <QListView>
+#include <QPointer>
 #include <QString>
+#include <QStringList>
 
+#include "TextFit.h"
+
+#include <memory>
 #include <string_view>
 
 namespace torivane::ui {
@@ -23,6 +30,17 @@ class Button : public QAbstractButton {
 public:
     explicit Button(QWidget* parent = nullptr);
 
+    // The buttons that share one font size with this one (a column of the window, this one
+    // among them): the largest at which every caption of them fits.
+    void setFontGroup(std::shared_ptr<const QList<QPointer<Button>>> group);
+    // Every caption the button may show (the values of an option), so that its size does not
+    // change from one to the next: it is the largest at which all of them fit.
+    void setCaptions(const QStringList& captions);
+    // The room inside the frame and the focus line that the caption has.
+    QRectF captionRoom() const;
+    // The caption's font and lines as they are drawn: fitted to the room, at the group's size.
+    FittedText fittedCaption() const;
+
 Q_SIGNALS:
     // Asked to step back rather than on.
     void backClicked();
@@ -32,6 +50,28 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    // The largest size at which every caption this button may show fits it.
+    double fittingSize() const;
+
+    std::shared_ptr<const QList<QPointer<Button>>> m_group;
+    QStringList m_captions;
+};
+
+// A label whose caption is drawn fitted to the label (fitText): at a smaller size, or broken
+// into lines, where the design's size does not fit it.
+class Caption : public QLabel {
+    Q_OBJECT
+
+public:
+    explicit Caption(QWidget* parent = nullptr)
+        : QLabel(parent) {}
+
+    FittedText fittedCaption() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // A clickable picture of the artwork, drawn from the image that suits the screen's scale, with
@@ -108,6 +148,12 @@ class DropDown : public QComboBox {
 public:
     explicit DropDown(QWidget* parent = nullptr)
         : QComboBox(parent) {}
+
+    // The room the drop-down gives an entry's text.
+    QRect entryRoom() const;
+    // Takes the largest font, down to the floor (fitText), at which every entry fits, once the
+    // entries are in.
+    void fitEntries();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -17,10 +17,15 @@ WindowHost::~WindowHost() {
     delete m_window;
 }
 
-FormMain* WindowHost::createWindow() {
+FormMain* WindowHost::createWindow(std::optional<QPoint> at) {
     auto* window = new FormMain(m_model, m_services, m_artwork);
     connect(window, &FormMain::resetRequested, this, &WindowHost::reset);
-    window->placeOnScreen();
+    connect(window, &FormMain::languageRequested, this, &WindowHost::changeLanguage,
+            Qt::QueuedConnection);
+    if (at)
+        window->move(*at);
+    else
+        window->placeOnScreen();
     window->show();
     window->activateWindow();
     window->load();
@@ -45,12 +50,24 @@ void WindowHost::start(const QString& battleFile, const QString& battleCode) {
 }
 
 void WindowHost::reset() {
+    replaceWindow(false);
+}
+
+void WindowHost::changeLanguage(const QString& code) {
+    if (!m_services.useLanguage || !m_services.useLanguage(code))
+        return;
+    m_model.retranslate();
+    replaceWindow(true);
+    m_window->focusLanguageChoice();
+}
+
+void WindowHost::replaceWindow(bool inPlace) {
     // Everything shown in the old window goes with it. The new one is shown before the old
     // one goes, so the tool never has no window at all.
     FormMain* old = m_window;
     if (old)
         old->setEnabled(false);
-    m_window = createWindow();
+    m_window = createWindow(inPlace && old ? std::optional<QPoint>(old->pos()) : std::nullopt);
     if (old) {
         old->hide();
         old->deleteLater();

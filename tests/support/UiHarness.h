@@ -8,6 +8,7 @@
 #include "BattleFiles.h"
 #include "BattleModel.h"
 #include "FormMain.h"
+#include "Language.h"
 #include "Services.h"
 #include "Tables.h"
 #include "WindowHost.h"
@@ -68,6 +69,15 @@ public:
         services.chooseDataFolder = [this](const QString& current) {
             foldersAsked << current;
             return folderAnswer;
+        };
+        services.currentLanguage = [this] {
+            return language;
+        };
+        services.useLanguage = [this](const QString& code) {
+            if (!translations.use(code))
+                return false;
+            language = code;
+            return true;
         };
         host = std::make_unique<ui::WindowHost>(document, services);
         host->start(battleFile, battleCode);
@@ -145,6 +155,9 @@ public:
     // The data folder dialog: where it started each time, and the answer it gives.
     QStringList foldersAsked;
     std::optional<QString> folderAnswer;
+    // The language the window speaks, and the translations a choice in the window installs.
+    QString language = QStringLiteral("en");
+    platform::Translations translations;
     RecordingFileManager fileManager;
     FixedLogin login;
     PortraitSequence random{{42, 7}};

@@ -1,0 +1,155 @@
+// Every word fits its place: each caption of the window, in every language the tool speaks and
+// in a pseudo-language 40 % longer, in every state that changes it, measured with the fonts the
+// platform has against the rectangle its control gives it. Run at 100, 150 and 200 %.
+//
+// With TORIVANE_SCREENSHOTS=<folder> in the environment, the test also saves a picture of each
+// screen in each language there, to be looked at.
+#include "support/Compose.h"
+#include "support/Pseudo.h"
+#include "support/UiHarness.h"
+
+#include "Language.h"
+#include "Widgets.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace torivane;
+using namespace torivane::tests;
+
+namespace {
+
+const QString Pseudo = QStringLiteral("pseudo");
+
+} // namespace
+
+class TestTextFit : public QObject {
+    Q_OBJECT
+
+private:
+    QString m_language;
+    QStringList m_faults;
+
+    // What does not fit on the window as it stands, named with the state it is in.
+    void check(UiHarness& tool, const QString& state) {
+        for (QWidget* child : tool.form()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!child->isVisible())
+                continue;
+            QString text;
+            bool fits = true;
+            if (auto* button = qobject_cast<ui::Button*>(child)) {
+                text = button->text();
+                fits = button->fittedCaption().fits;
+            } else if (auto* caption = qobject_cast<ui::Caption*>(child)) {
+                text = caption->text();
+                fits = caption->fittedCaption().fits;
+            } else if (auto* combo = qobject_cast<ui::DropDown*>(child)) {
+                const int room = combo->entryRoom().width();
+                for (int i = 0; i < combo->count(); ++i) {
+                    if (combo->fontMetrics().horizontalAdvance(combo->itemText(i)) > room)
+                        m_faults << QStringLiteral("%1: %2 entry \"%3\" does not fit")
+                                        .arg(state, child->objectName(), combo->itemText(i));
+                }
+                continue;
+            } else {
+                continue;
+            }
+            if (!fits)
+                m_faults << QStringLiteral("%1: %2 \"%3\" does not fit")
+                                .arg(state, child->objectName(), text);
+            // In the pseudo-language every word the player reads went through the translation.
+            if (m_language == Pseudo && !text.isEmpty() && !text.startsWith(QLatin1Char('[')) &&
+                child->objectName() != QLatin1String("ComboLanguage"))
+                m_faults << QStringLiteral("%1: %2 \"%3\" is not translated")
+                                .arg(state, child->objectName(), text);
+        }
+    }
+
+    void screenshot(UiHarness& tool, const QString& screen) {
+        const QString folder = qEnvironmentVariable("TORIVANE_SCREENSHOTS");
+        if (folder.isEmpty())
+            return;
+        QDir().mkpath(folder);
+        const int percent = qRound(tool.form()->devicePixelRatioF() * 100);
+        tool.form()->grab().save(QDir(folder).filePath(
+            QStringLiteral("%1-%2-%3.png").arg(m_language, screen).arg(percent)));
+    }
+
+private Q_SLOTS:
+    void everyWordFits_data() {
+        QTest::addColumn<QString>("language");
+        for (const platform::Language& language : platform::languages())
+            QTest::newRow(qPrintable(language.code)) << language.code;
+        QTest::newRow("pseudo") << Pseudo;
+    }
+
+    void everyWordFits() {
+        QFETCH(QString, language);
+        m_language = language;
+        m_faults.clear();
+        platform::Translations translations;
+        PseudoTranslator pseudo;
+        if (language == Pseudo)
+            QCoreApplication::installTranslator(&pseudo);
+        else
+            QVERIFY(translations.use(language));
+
+        UiHarness tool;
+        tool.language = language == Pseudo ? QStringLiteral("en") : language;
+        tool.start();
+        check(tool, QStringLiteral("map screen"));
+        for (const setup::MapType& map : setup::BattleMap) {
+            tool.choose("ComboList", setup::toQString(map.Caption));
+            check(tool, QStringLiteral("map screen, ") + setup::toQString(map.Caption));
+        }
+        screenshot(tool, QStringLiteral("map"));
+
+        tool.click("LabelContinue");
+        // Every option value.
+        for (int i = 0; i < 7; ++i) {
+            check(tool, QStringLiteral("unit size %1").arg(i));
+            tool.click("LabelUnitsize");
+        }
+        for (int i = 0; i < 2; ++i) {
+            tool.click("LabelDayNight");
+            tool.click("LabelGens");
+            check(tool, QStringLiteral("options %1").arg(i));
+        }
+        // Every counter value, up to 20/20 without generals, and the most soldiers at 300 %.
+        tool.click("LabelGens");
+        for (int i = 0; i < 6; ++i)
+            tool.click("LabelUnitsize");
+        for (const char* side : {"ImageYou", "ImageEnemy"}) {
+            tool.click(side);
+            for (int i = 0; i < 20; ++i) {
+                clickPicture(tool, picture(0));
+                check(tool, QStringLiteral("%1 with %2 units").arg(QLatin1String(side)).arg(i + 1));
+            }
+        }
+        screenshot(tool, QStringLiteral("army"));
+        // Every clan under its emblem and every map named.
+        tool.click("LabelFac");
+        check(tool, QStringLiteral("faction screen"));
+        screenshot(tool, QStringLiteral("faction"));
+        for (const setup::FactionType& clan : setup::FactionList) {
+            tool.choose("ComboFaction1", setup::toQString(clan.Key));
+            tool.choose("ComboFaction2", setup::toQString(clan.Key));
+            tool.click("LabelFac");
+            check(tool, QStringLiteral("clan ") + setup::toQString(clan.Key));
+            tool.click("LabelFac");
+        }
+        if (language == Pseudo)
+            QCoreApplication::removeTranslator(&pseudo);
+        for (const QString& fault : std::as_const(m_faults))
+            qWarning().noquote() << fault;
+        QVERIFY2(m_faults.isEmpty(), qPrintable(QStringLiteral("%1 texts do not fit or are not "
+                                                               "translated")
+                                                    .arg(m_faults.size())));
+    }
+};
+
+QTEST_MAIN(TestTextFit)
+#include "tst_text_fit.moc"

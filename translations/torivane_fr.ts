@@ -1,0 +1,1297 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>BattleCode</name>
+    <message>
+        <source>This battle code is damaged: a character is missing or mistyped.</source>
+        <translation>Ce code de bataille est endommagé : un caractère manque ou a été mal saisi.</translation>
+    </message>
+    <message>
+        <source>This is not a battle code: a battle code begins with &quot;%1&quot;.</source>
+        <extracomment>%1 is how every battle code begins, as TRV1-: it stays as it is.</extracomment>
+        <translation>Ce n’est pas un code de bataille : un code de bataille commence par « %1 ».</translation>
+    </message>
+    <message>
+        <source>This battle code is of format %1, and this Torivane reads format %2: a newer Torivane is needed to open it.</source>
+        <extracomment>%1 and %2 are the numbers of formats of battle codes, such as 2 in TRV2-.</extracomment>
+        <translation>Ce code de bataille est au format %1, et cette version de Torivane lit le format %2 : il faut un Torivane plus récent pour l’ouvrir.</translation>
+    </message>
+    <message>
+        <source>This battle code is of format %1, which Torivane does not know.</source>
+        <extracomment>%1 is the number of a format of battle codes, such as 0 in TRV0-.</extracomment>
+        <translation>Ce code de bataille est au format %1, que Torivane ne connaît pas.</translation>
+    </message>
+    <message>
+        <source>This battle code names a map, clan or unit that Torivane does not know.</source>
+        <translation>Ce code de bataille mentionne une carte, un clan ou une unité que Torivane ne connaît pas.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This battle code has %n units in an army, and an army holds at most %1 without generals.</source>
+        <translation>
+            <numerusform>Ce code de bataille compte %n unité dans une armée, alors qu’une armée en compte au plus %1 sans généraux.</numerusform>
+            <numerusform>Ce code de bataille compte %n unités dans une armée, alors qu’une armée en compte au plus %1 sans généraux.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This battle code has %n units in an army, and an army holds at most %1 with generals.</source>
+        <translation>
+            <numerusform>Ce code de bataille compte %n unité dans une armée, alors qu’une armée en compte au plus %1 avec généraux.</numerusform>
+            <numerusform>Ce code de bataille compte %n unités dans une armée, alors qu’une armée en compte au plus %1 avec généraux.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is no battle code in this text.</source>
+        <translation>Ce texte ne contient aucun code de bataille.</translation>
+    </message>
+</context>
+<context>
+    <name>BattleFile</name>
+    <message>
+        <source>Cannot write the battle file: the folder &quot;%1&quot; does not exist</source>
+        <extracomment>%1 is the path of the folder that the battle file (the XML file that the game reads) goes into. Like the other messages of a failed file operation, it ends without a full stop.</extracomment>
+        <translation>Impossible d’écrire le fichier de bataille : le dossier « %1 » n’existe pas</translation>
+    </message>
+</context>
+<context>
+    <name>BattleFiles</name>
+    <message>
+        <source>clipboard</source>
+        <extracomment>Stands for the name of a battle&apos;s file in the messages of a battle pasted from the clipboard, in quotes: The battle &quot;clipboard&quot; is empty.</extracomment>
+        <translation>presse-papiers</translation>
+    </message>
+    <message>
+        <source>The clipboard holds more than %1, which no battle is.</source>
+        <extracomment>%1 is a size, such as 1 MB.</extracomment>
+        <translation>Le presse-papiers contient plus de %1, ce qu’aucune bataille n’atteint.</translation>
+    </message>
+    <message>
+        <source>There is no battle on the clipboard: copy a battle code, a chat line with one, or a Torivane battle or its file, and paste again.</source>
+        <translation>Le presse-papiers ne contient aucune bataille : copiez un code de bataille, une ligne de discussion qui en contient un, ou une bataille Torivane ou son fichier, puis collez à nouveau.</translation>
+    </message>
+    <message>
+        <source>There is no last battle yet: &quot;%1&quot; does not exist. Compose a battle and press &quot;Continue&quot;, and Torivane keeps it for next time.</source>
+        <extracomment>%1 is the path of the battle file (the XML file that the game reads). &quot;Continue&quot; is the caption of the window&apos;s button: write it as that button is captioned.</extracomment>
+        <translation>Il n’y a pas encore de dernière bataille : « %1 » n’existe pas. Composez une bataille et cliquez sur « Continuer » : Torivane la gardera pour la prochaine fois.</translation>
+    </message>
+</context>
+<context>
+    <name>BattleReader</name>
+    <message>
+        <source>The battle file &quot;%1&quot; names the unit &quot;%2&quot;, which Torivane does not know.</source>
+        <extracomment>%1 is the path of a battle file; %2 is the game&apos;s name of a unit, as the file has it.</extracomment>
+        <translation>Le fichier de bataille « %1 » mentionne l’unité « %2 », que Torivane ne connaît pas.</translation>
+    </message>
+    <message>
+        <source>The battle file &quot;%1&quot; names the faction &quot;%2&quot;, which Torivane does not know.</source>
+        <extracomment>%1 is the path of a battle file; %2 is the game&apos;s name of a clan, as the file has it.</extracomment>
+        <translation>Le fichier de bataille « %1 » mentionne le clan « %2 », que Torivane ne connaît pas.</translation>
+    </message>
+    <message>
+        <source>The battle file &quot;%1&quot; is not well-formed: line %2: %3.</source>
+        <extracomment>%1 is the path of a battle file (the XML file that the game reads); %2 is a line number in it, and %3 what the XML reader found wrong there.</extracomment>
+        <translation>Le fichier de bataille « %1 » est mal formé : ligne %2 : %3.</translation>
+    </message>
+    <message>
+        <source>The battle file &quot;%1&quot; is not a battle file.</source>
+        <translation>Le fichier de bataille « %1 » n’est pas un fichier de bataille.</translation>
+    </message>
+    <message>
+        <source>The battle file &quot;%1&quot; names the map &quot;%2&quot;, which Torivane does not know.</source>
+        <extracomment>%1 is the path of a battle file; %2 is the game&apos;s name of a terrain, as the file has it.</extracomment>
+        <translation>Le fichier de bataille « %1 » mentionne la carte « %2 », que Torivane ne connaît pas.</translation>
+    </message>
+    <message>
+        <source>The battle file &quot;%1&quot; does not hold both armies.</source>
+        <translation>Le fichier de bataille « %1 » ne contient pas les deux armées.</translation>
+    </message>
+    <message>
+        <source>The battle file &quot;%1&quot; does not name the faction of both armies.</source>
+        <translation>Le fichier de bataille « %1 » n’indique pas le clan des deux armées.</translation>
+    </message>
+    <message>
+        <source>The battle file &quot;%1&quot; has a general on one side only.</source>
+        <translation>Le fichier de bataille « %1 » n’a de général que d’un seul côté.</translation>
+    </message>
+    <message>
+        <source>The battle file &quot;%1&quot; has more units in an army than it may have.</source>
+        <translation>Le fichier de bataille « %1 » compte dans une armée plus d’unités que permis.</translation>
+    </message>
+    <message>
+        <source>The battle file &quot;%1&quot; has soldier numbers that match no unit size.</source>
+        <translation>Le fichier de bataille « %1 » a des nombres de soldats qui ne correspondent à aucun réglage d’effectifs.</translation>
+    </message>
+    <message>
+        <source>The battle file &quot;%1&quot; was opened as a day battle on &quot;%2&quot;: a battle file does not say the time of day, nor whether it is fought on &quot;%2&quot; or on &quot;%3&quot;.</source>
+        <extracomment>%1 is the path of a battle file; %2 and %3 are two maps of the map list that have the same battle file, by their names there.</extracomment>
+        <translation>Le fichier de bataille « %1 » a été ouvert comme une bataille de jour sur « %2 » : un fichier de bataille n’indique ni s’il fait jour ou nuit, ni si la bataille se livre sur « %2 » ou sur « %3 ».</translation>
+    </message>
+    <message>
+        <source>The battle file &quot;%1&quot; was opened as a day battle: a battle file does not say the time of day.</source>
+        <translation>Le fichier de bataille « %1 » a été ouvert comme une bataille de jour : un fichier de bataille n’indique pas s’il fait jour ou nuit.</translation>
+    </message>
+</context>
+<context>
+    <name>Clans</name>
+    <message>
+        <source>Amako</source>
+        <translation>Amako</translation>
+    </message>
+    <message>
+        <source>Anegakoji</source>
+        <translation>Anegakoji</translation>
+    </message>
+    <message>
+        <source>Asai</source>
+        <translation>Asai</translation>
+    </message>
+    <message>
+        <source>Asano</source>
+        <translation>Asano</translation>
+    </message>
+    <message>
+        <source>Ashikaga</source>
+        <translation>Ashikaga</translation>
+    </message>
+    <message>
+        <source>Ashina</source>
+        <translation>Ashina</translation>
+    </message>
+    <message>
+        <source>Bessho</source>
+        <translation>Bessho</translation>
+    </message>
+    <message>
+        <source>Chosokabe</source>
+        <translation>Chosokabe</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Hatakeyama</source>
+        <translation>Hatakeyama</translation>
+    </message>
+    <message>
+        <source>Hatano</source>
+        <translation>Hatano</translation>
+    </message>
+    <message>
+        <source>Hojo</source>
+        <translation>Hojo</translation>
+    </message>
+    <message>
+        <source>Honma</source>
+        <translation>Honma</translation>
+    </message>
+    <message>
+        <source>Hosokawa</source>
+        <translation>Hosokawa</translation>
+    </message>
+    <message>
+        <source>Imagawa</source>
+        <translation>Imagawa</translation>
+    </message>
+    <message>
+        <source>Ishida</source>
+        <translation>Ishida</translation>
+    </message>
+    <message>
+        <source>Ito</source>
+        <translation>Ito</translation>
+    </message>
+    <message>
+        <source>Jinbo</source>
+        <translation>Jinbo</translation>
+    </message>
+    <message>
+        <source>Kikkawa</source>
+        <translation>Kikkawa</translation>
+    </message>
+    <message>
+        <source>Kiso</source>
+        <translation>Kiso</translation>
+    </message>
+    <message>
+        <source>Kitabatake</source>
+        <translation>Kitabatake</translation>
+    </message>
+    <message>
+        <source>Kobayakawa</source>
+        <translation>Kobayakawa</translation>
+    </message>
+    <message>
+        <source>Kono</source>
+        <translation>Kono</translation>
+    </message>
+    <message>
+        <source>Kuroda</source>
+        <translation>Kuroda</translation>
+    </message>
+    <message>
+        <source>Matsuda</source>
+        <translation>Matsuda</translation>
+    </message>
+    <message>
+        <source>Miyoshi</source>
+        <translation>Miyoshi</translation>
+    </message>
+    <message>
+        <source>Mogami</source>
+        <translation>Mogami</translation>
+    </message>
+    <message>
+        <source>Mori</source>
+        <translation>Mori</translation>
+    </message>
+    <message>
+        <source>Murakami</source>
+        <translation>Murakami</translation>
+    </message>
+    <message>
+        <source>Oda</source>
+        <translation>Oda</translation>
+    </message>
+    <message>
+        <source>Otomo</source>
+        <translation>Otomo</translation>
+    </message>
+    <message>
+        <source>Ouchi</source>
+        <translation>Ouchi</translation>
+    </message>
+    <message>
+        <source>Sagara</source>
+        <translation>Sagara</translation>
+    </message>
+    <message>
+        <source>Saito</source>
+        <translation>Saito</translation>
+    </message>
+    <message>
+        <source>Sakai</source>
+        <translation>Sakai</translation>
+    </message>
+    <message>
+        <source>Satake</source>
+        <translation>Satake</translation>
+    </message>
+    <message>
+        <source>Satomi</source>
+        <translation>Satomi</translation>
+    </message>
+    <message>
+        <source>Shimazu</source>
+        <translation>Shimazu</translation>
+    </message>
+    <message>
+        <source>Shoni</source>
+        <translation>Shoni</translation>
+    </message>
+    <message>
+        <source>Sogo</source>
+        <translation>Sogo</translation>
+    </message>
+    <message>
+        <source>Takaoka</source>
+        <translation>Takaoka</translation>
+    </message>
+    <message>
+        <source>Takeda</source>
+        <translation>Takeda</translation>
+    </message>
+    <message>
+        <source>Tokugawa</source>
+        <translation>Tokugawa</translation>
+    </message>
+    <message>
+        <source>Toyotomi</source>
+        <translation>Toyotomi</translation>
+    </message>
+    <message>
+        <source>Tsutsui</source>
+        <translation>Tsutsui</translation>
+    </message>
+    <message>
+        <source>Uesugi</source>
+        <translation>Uesugi</translation>
+    </message>
+    <message>
+        <source>Ukita</source>
+        <translation>Ukita</translation>
+    </message>
+    <message>
+        <source>Urakami</source>
+        <translation>Urakami</translation>
+    </message>
+    <message>
+        <source>Yamana</source>
+        <translation>Yamana</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Builds a custom battle for the game. The game&apos;s data folder is the one given with --data-folder; otherwise the folder that holds the tool, when it has a &quot;Torivane&quot; folder; otherwise the folder chosen last time; otherwise the tool asks for it.</source>
+        <extracomment>The paragraph under the usage line of --help. --data-folder is the option&apos;s name and Torivane the name of a folder; both stay as they are.</extracomment>
+        <translation>Crée une bataille personnalisée pour le jeu. Le dossier de données du jeu est celui donné avec --data-folder ; à défaut, le dossier qui contient l’outil, s’il a un dossier « Torivane » ; à défaut, le dossier choisi la dernière fois ; sinon, l’outil le demande.</translation>
+    </message>
+    <message>
+        <source>Use DIR as the game&apos;s data folder.</source>
+        <extracomment>What the option --data-folder &lt;DIR&gt; does, in --help. DIR stands for the folder given after the option, as the option&apos;s line names it; it stays as it is.</extracomment>
+        <translation>Utiliser DIR comme dossier de données du jeu.</translation>
+    </message>
+    <message>
+        <source>Speak the language CODE: %1.</source>
+        <extracomment>What the option --language &lt;CODE&gt; does, in --help. CODE stands for the code given after the option and stays as it is; %1 lists the codes with each language&apos;s own name, such as &quot;en (English), de (Deutsch)&quot;.</extracomment>
+        <translation>Utiliser la langue CODE : %1.</translation>
+    </message>
+    <message>
+        <source>A battle file to open at start, or a battle code (TRV1-...) or link (torivane:TRV1-...).</source>
+        <extracomment>What the argument FILE is, in --help. TRV1-... is how a battle code begins and torivane:TRV1-... a link to one; both stay as they are.</extracomment>
+        <translation>Un fichier de bataille à ouvrir au démarrage, ou un code de bataille (TRV1-...) ou un lien (torivane:TRV1-...).</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>The answer to --version: %1 is the tool&apos;s name, Torivane, and %2 its version, such as 1.4.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>The data folder %1 does not exist.</source>
+        <extracomment>%1 is the folder given with --data-folder, in quotes.</extracomment>
+        <translation>Le dossier de données %1 n’existe pas.</translation>
+    </message>
+    <message>
+        <source>The data folder %1 is not a folder.</source>
+        <extracomment>%1 is what was given with --data-folder, in quotes, such as a file.</extracomment>
+        <translation>Le dossier de données %1 n’est pas un dossier.</translation>
+    </message>
+    <message>
+        <source>Torivane does not speak the language &quot;%1&quot;. The languages there are: %2.</source>
+        <extracomment>%1 is the code given with --language, as given; %2 lists the codes there are, each with its language&apos;s own name, such as &quot;en (English), de (Deutsch)&quot;.</extracomment>
+        <translation>Torivane ne parle pas la langue « %1 ». Langues disponibles : %2.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &quot;%1&quot;: only one battle file can be opened at a time.</source>
+        <extracomment>%1 is the second file (or battle code) given on the command line, as given.</extracomment>
+        <translation>Argument inattendu « %1 » : un seul fichier de bataille peut être ouvert à la fois.</translation>
+    </message>
+    <message>
+        <source>The battle file %1 does not exist.</source>
+        <extracomment>%1 is the battle file given on the command line, in quotes.</extracomment>
+        <translation>Le fichier de bataille %1 n’existe pas.</translation>
+    </message>
+    <message>
+        <source>The battle file %1 is not a file.</source>
+        <extracomment>%1 is what was given on the command line as the battle file, in quotes, such as a folder.</extracomment>
+        <translation>Le fichier de bataille %1 n’est pas un fichier.</translation>
+    </message>
+</context>
+<context>
+    <name>DataFolder</name>
+    <message>
+        <source>Torivane installs the battles you build into the game&apos;s data folder, the folder that holds the game&apos;s .pack files: choose it in the window that follows.</source>
+        <extracomment>Torivane is the tool&apos;s name; .pack is the ending of the game&apos;s archive files.</extracomment>
+        <translation>Torivane installe les batailles que vous créez dans le dossier de données du jeu, celui qui contient les fichiers .pack du jeu : choisissez-le dans la fenêtre suivante.</translation>
+    </message>
+    <message>
+        <source>Data Folder</source>
+        <extracomment>The title of the messages that ask for the game&apos;s data folder.</extracomment>
+        <translation>Dossier de données</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>The folder %1 has no &quot;%2&quot; folder. In the game&apos;s data folder, Torivane needs:</source>
+        <extracomment>%1 is the folder the player chose, in quotes; %2 the name of the tool&apos;s folder, Torivane, which stays as it is. The second Torivane is the tool&apos;s name. A list of what the tool&apos;s folder holds follows.</extracomment>
+        <translation>Le dossier %1 ne contient pas de dossier « %2 ». Dans le dossier de données du jeu, Torivane a besoin de :</translation>
+    </message>
+    <message>
+        <source>where the battle file is written</source>
+        <extracomment>What the folder Torivane/BattleXMLs/ is for, in the list of what the tool&apos;s folder holds.</extracomment>
+        <translation>où le fichier de bataille est écrit</translation>
+    </message>
+    <message>
+        <source>Create &quot;%1&quot; and %2 in this folder now? Then put the three template archives from the game&apos;s modding material into &quot;%1&quot;.</source>
+        <extracomment>%1 is the name of the tool&apos;s folder, Torivane, and %2 the folder in it for the battle file, &quot;Torivane/BattleXMLs&quot; in quotes; names that stay as they are.</extracomment>
+        <translation>Créer « %1 » et %2 dans ce dossier maintenant ? Placez ensuite dans « %1 » les trois archives modèles fournies avec les outils de modding du jeu.</translation>
+    </message>
+    <message>
+        <source>Choose No to pick another folder.</source>
+        <extracomment>No is the button of this question that declines it, as the message box names it.</extracomment>
+        <translation>Choisissez Non pour sélectionner un autre dossier.</translation>
+    </message>
+    <message>
+        <source>Select the game&apos;s data folder</source>
+        <translation>Sélectionner le dossier de données du jeu</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <extracomment>%1 is the folder the player named in the folder dialog, in quotes.</extracomment>
+        <translation>Le dossier %1 n’existe pas.</translation>
+    </message>
+    <message>
+        <source>Oops</source>
+        <extracomment>The title of a message about a slip of the player&apos;s, such as a folder that is not there.</extracomment>
+        <translation>Oups</translation>
+    </message>
+    <message>
+        <source>Torivane cannot remember the data folder for the next start: cannot write %1.</source>
+        <extracomment>Torivane is the tool&apos;s name; %1 the file that holds its settings, in quotes.</extracomment>
+        <translation>Torivane ne peut pas retenir le dossier de données pour le prochain démarrage : impossible d’écrire %1.</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopServices</name>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+</context>
+<context>
+    <name>FileSystem</name>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <extracomment>%1 is a file, in quotes; %2 the reason, such as &quot;the file is larger than 1 MB&quot; or the system&apos;s own.</extracomment>
+        <translation>Impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <extracomment>%1 is a file, in quotes; %2 the reason, such as &quot;the file is read-only&quot; or the system&apos;s own.</extracomment>
+        <translation>Impossible d’écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot delete %1: %2</source>
+        <extracomment>%1 is a file, in quotes; %2 the reason, the system&apos;s own.</extracomment>
+        <translation>Impossible de supprimer %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1: %2</source>
+        <extracomment>%1 is a folder, in quotes; %2 the reason, the system&apos;s own.</extracomment>
+        <translation>Impossible de créer le dossier %1 : %2</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <extracomment>A reason, after &quot;Cannot write &lt;file&gt;:&quot; and the like, hence in lower case.</extracomment>
+        <translation>le fichier est en lecture seule</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <extracomment>A size in megabytes; %1 is the number.</extracomment>
+        <translation>%1 Mo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 bytes</source>
+        <extracomment>A size in bytes; %1 is the number, which chooses the plural form.</extracomment>
+        <translation>
+            <numerusform>%1 octet</numerusform>
+            <numerusform>%1 octets</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the file is larger than %1</source>
+        <extracomment>The reason after &quot;Cannot read &lt;file&gt;:&quot;, hence in lower case; %1 is a size, such as &quot;1 MB&quot; or &quot;1000 bytes&quot;.</extracomment>
+        <translation>le fichier dépasse %1</translation>
+    </message>
+    <message>
+        <source>%1, whose old copy is %2</source>
+        <extracomment>One line of a list of files that are missing: %1 is such a file, %2 the old copy of it that an interrupted change left beside it; both in quotes.</extracomment>
+        <translation>%1, dont l’ancienne copie est %2</translation>
+    </message>
+    <message>
+        <source>Cannot copy %1 to %2: %3</source>
+        <extracomment>%1 is the file copied, %2 the file the copy was to become, both in quotes; %3 the reason, such as &quot;the file is read-only&quot; or the system&apos;s own.</extracomment>
+        <translation>Impossible de copier %1 vers %2 : %3</translation>
+    </message>
+    <message>
+        <source>%1 (%2): its old copy is %3</source>
+        <extracomment>One line of a list of files that could not be put back: %1 is such a file, %2 the system&apos;s reason, %3 the old copy of the file that is kept; files in quotes.</extracomment>
+        <translation>%1 (%2) : son ancienne copie est %3</translation>
+    </message>
+    <message>
+        <source>%1
+
+These files could not be put back as they were; their old copies are kept, for you to rename back:
+%2</source>
+        <extracomment>%1 is the failure that made the files go back as they were, such as &quot;Cannot write &lt;file&gt;: &lt;reason&gt;&quot;; %2 the files that could not, one line each.</extracomment>
+        <translation>%1
+
+Ces fichiers n’ont pas pu être rétablis tels qu’ils étaient ; leurs anciennes copies sont conservées, à vous de leur redonner leur nom d’origine :
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>GenerationDriver</name>
+    <message>
+        <source>Oops</source>
+        <extracomment>The title of a message that refuses to generate a battle that is not composed yet.</extracomment>
+        <translation>Oups</translation>
+    </message>
+    <message>
+        <source>Select Battle</source>
+        <extracomment>The title of the message that asks for a battle map before a generation.</extracomment>
+        <translation>Choix de la bataille</translation>
+    </message>
+    <message>
+        <source>Select a battle map to use!</source>
+        <translation>Choisissez une carte de bataille !</translation>
+    </message>
+    <message>
+        <source>Please add at least one unit to your army!</source>
+        <translation>Ajoutez au moins une unité à votre armée !</translation>
+    </message>
+    <message>
+        <source>Please add at least one unit to the enemy army!</source>
+        <translation>Ajoutez au moins une unité à l’armée ennemie !</translation>
+    </message>
+    <message>
+        <source>Please select your faction!</source>
+        <translation>Choisissez votre clan !</translation>
+    </message>
+    <message>
+        <source>Please select the enemies faction!</source>
+        <translation>Choisissez le clan ennemi !</translation>
+    </message>
+    <message>
+        <source>Your %1 file is missing!
+Torivane looks for it here: &quot;%2&quot;</source>
+        <extracomment>%1 is the file name of a template archive, such as DayTime.pack, which stays as it is; %2 is the path where Torivane looks for it.</extracomment>
+        <translation>Votre fichier %1 est introuvable !
+Torivane le cherche ici : « %2 »</translation>
+    </message>
+    <message>
+        <source>An earlier change in the data folder was interrupted, and these files are missing; their old copies are still there, for you to rename back:
+%1</source>
+        <extracomment>%1 is the list of those files, one a line.</extracomment>
+        <translation>Une modification antérieure du dossier de données a été interrompue, et ces fichiers manquent ; leurs anciennes copies sont toujours là, à vous de leur redonner leur nom d’origine :
+%1</translation>
+    </message>
+    <message>
+        <source>Make &quot;%1&quot; writable, and close the game if it holds a file there, or choose another data folder with &quot;Data Folder…&quot;.</source>
+        <extracomment>%1 is the path of the data folder. &quot;Data Folder…&quot; is the caption of the window&apos;s button: write it as that button is captioned.</extracomment>
+        <translation>Rendez « %1 » accessible en écriture et fermez le jeu s’il y utilise un fichier, ou choisissez un autre dossier de données avec « Dossier du jeu… ».</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <extracomment>The title of the message of a generation that failed.</extracomment>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>XML FILE CREATED!</source>
+        <extracomment>Said when the battle file, the XML file that the game reads, is written.</extracomment>
+        <translation>FICHIER XML CRÉÉ !</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <extracomment>The title of the message of a generation that wrote the battle file.</extracomment>
+        <translation>Terminé</translation>
+    </message>
+</context>
+<context>
+    <name>Inventory</name>
+    <message>
+        <source>Thanks to Hanzo Kaneda for the extra units.
+Units in the game may not resemble the final product of the game&apos;s maker.</source>
+        <translation>Merci à Hanzo Kaneda pour les unités supplémentaires.
+Les unités du jeu peuvent différer du produit final du créateur du jeu.</translation>
+    </message>
+    <message>
+        <source>Select a Battle Map from the drop-down box, and then select continue to go to the next step.</source>
+        <translation>Choisissez une carte de bataille dans la liste déroulante, puis cliquez sur Continuer pour passer à l’étape suivante.</translation>
+    </message>
+    <message>
+        <source>Remove Generals: No</source>
+        <translation>Sans généraux : Non</translation>
+    </message>
+    <message>
+        <source>Unit Size: 100%</source>
+        <translation>Effectifs : 100 %</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Time: Day</source>
+        <translation>Heure : Jour</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Select Factions</source>
+        <translation>Choisir les clans</translation>
+    </message>
+    <message>
+        <source>ENEMY FACTION</source>
+        <translation>CLAN ENNEMI</translation>
+    </message>
+    <message>
+        <source>YOUR FACTION</source>
+        <translation>VOTRE CLAN</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>Army size, excluding the General</source>
+        <translation>Taille de l’armée, sans le général</translation>
+    </message>
+    <message>
+        <source>Enemy army</source>
+        <translation>Armée ennemie</translation>
+    </message>
+    <message>
+        <source>ENEMY</source>
+        <translation>ENNEMI</translation>
+    </message>
+    <message>
+        <source>YOU</source>
+        <translation>VOUS</translation>
+    </message>
+    <message>
+        <source>Your army</source>
+        <translation>Votre armée</translation>
+    </message>
+    <message>
+        <source>Select a Battle Map</source>
+        <translation>Choix de la carte</translation>
+    </message>
+    <message>
+        <source>Last Battle</source>
+        <translation>Dernière bataille</translation>
+    </message>
+    <message>
+        <source>Open Battle…</source>
+        <translation>Ouvrir…</translation>
+    </message>
+    <message>
+        <source>Save Battle…</source>
+        <translation>Enregistrer…</translation>
+    </message>
+    <message>
+        <source>Data Folder…</source>
+        <translation>Dossier du jeu…</translation>
+    </message>
+    <message>
+        <source>Choose the game&apos;s data folder, where Torivane installs the battle</source>
+        <translation>Choisir le dossier de données du jeu, où Torivane installe la bataille</translation>
+    </message>
+    <message>
+        <source>Random Battle</source>
+        <translation>Bataille aléatoire</translation>
+    </message>
+    <message>
+        <source>Compose a whole battle at random: a map, two clans and two armies of even strength</source>
+        <translation>Composer une bataille entière au hasard : une carte, deux clans et deux armées de force égale</translation>
+    </message>
+    <message>
+        <source>Random Army</source>
+        <translation>Armée aléatoire</translation>
+    </message>
+    <message>
+        <source>Fill the selected army at random, as strong as the other army</source>
+        <translation>Remplir l’armée sélectionnée au hasard, aussi forte que l’autre armée</translation>
+    </message>
+    <message>
+        <source>Copy Battle Code</source>
+        <translation>Copier le code</translation>
+    </message>
+    <message>
+        <source>Copy the battle as a line of text to paste into a chat (Ctrl+C); Ctrl+V pastes one</source>
+        <translation>Copier la bataille sous forme d’une ligne de texte à coller dans une discussion (Ctrl+C) ; Ctrl+V en colle une</translation>
+    </message>
+    <message>
+        <source>The language Torivane speaks</source>
+        <translation>La langue de Torivane</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+</context>
+<context>
+    <name>Maps</name>
+    <message>
+        <source>Sekigahara</source>
+        <translation>Sekigahara</translation>
+    </message>
+    <message>
+        <source>Sekigahara - Flatlands</source>
+        <translation>Sekigahara - Plaines</translation>
+    </message>
+    <message>
+        <source>Castle Siege</source>
+        <translation>Siège de château</translation>
+    </message>
+</context>
+<context>
+    <name>SavedBattle</name>
+    <message>
+        <source>null</source>
+        <extracomment>What a field of a saved battle holds: JSON&apos;s null, a word that stays as it is.</extracomment>
+        <translation>null</translation>
+    </message>
+    <message>
+        <source>true or false</source>
+        <extracomment>What a field of a saved battle holds: JSON&apos;s true or false, words that stay as they are.</extracomment>
+        <translation>true ou false</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <extracomment>What a field of a saved battle holds.</extracomment>
+        <translation>un nombre</translation>
+    </message>
+    <message>
+        <source>a string</source>
+        <extracomment>What a field of a saved battle holds.</extracomment>
+        <translation>une chaîne</translation>
+    </message>
+    <message>
+        <source>an array</source>
+        <extracomment>What a field of a saved battle holds: a list of values in [ ].</extracomment>
+        <translation>un tableau</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <extracomment>What a field of a saved battle holds: fields in { }.</extracomment>
+        <translation>un objet</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <extracomment>What a field of a saved battle holds.</extracomment>
+        <translation>une valeur indéfinie</translation>
+    </message>
+    <message>
+        <source>The battle &quot;%1&quot; has no &quot;%2&quot;.</source>
+        <extracomment>%1 is the path of a saved battle&apos;s file; %2 is a field of its JSON document, such as player.units, which stays as it is.</extracomment>
+        <translation>La bataille « %1 » n’a pas de « %2 ».</translation>
+    </message>
+    <message>
+        <source>The battle &quot;%1&quot; gives &quot;%2&quot; as %3, where a string belongs.</source>
+        <extracomment>%1 is the path of a saved battle&apos;s file; %2 is a field of its JSON document, such as player.faction, which stays as it is; %3 is what the field holds, such as &quot;a number&quot;.</extracomment>
+        <translation>Dans la bataille « %1 », « %2 » est %3 au lieu d’une chaîne.</translation>
+    </message>
+    <message>
+        <source>The battle &quot;%1&quot; gives &quot;%2&quot; as %3, where a whole number belongs.</source>
+        <extracomment>%1 is the path of a saved battle&apos;s file; %2 is a field of its JSON document, such as unitSize, which stays as it is; %3 is what the field holds, such as &quot;a string&quot;, or the number it holds, such as 2.5.</extracomment>
+        <translation>Dans la bataille « %1 », « %2 » est %3 au lieu d’un nombre entier.</translation>
+    </message>
+    <message>
+        <source>The battle &quot;%1&quot; gives &quot;%2&quot; as %3, where true or false belongs.</source>
+        <extracomment>%1 is the path of a saved battle&apos;s file; %2 is a field of its JSON document, such as removeGenerals, which stays as it is; %3 is what the field holds, such as &quot;a number&quot;. true and false are JSON&apos;s words, which stay as they are.</extracomment>
+        <translation>Dans la bataille « %1 », « %2 » est %3 au lieu de true ou false.</translation>
+    </message>
+    <message>
+        <source>The battle &quot;%1&quot; gives &quot;%2&quot; as %3, where an object belongs.</source>
+        <extracomment>%1 is the path of a saved battle&apos;s file; %2 is a field of its JSON document, such as player, which stays as it is; %3 is what the field holds, such as &quot;a number&quot;. An object is JSON&apos;s fields in { }.</extracomment>
+        <translation>Dans la bataille « %1 », « %2 » est %3 au lieu d’un objet.</translation>
+    </message>
+    <message>
+        <source>The battle &quot;%1&quot; names the faction &quot;%2&quot;, which Torivane does not know.</source>
+        <extracomment>%1 is the path of a saved battle&apos;s file; %2 is the game&apos;s name of a clan, as the file has it.</extracomment>
+        <translation>La bataille « %1 » mentionne le clan « %2 », que Torivane ne connaît pas.</translation>
+    </message>
+    <message>
+        <source>The battle &quot;%1&quot; gives &quot;%2&quot; as %3, where an array of unit keys belongs.</source>
+        <extracomment>%1 is the path of a saved battle&apos;s file; %2 is a field of its JSON document, such as player.units, which stays as it is; %3 is what the field holds, such as &quot;a string&quot;. An array is JSON&apos;s list of values in [ ]; a unit key is the game&apos;s name of a unit.</extracomment>
+        <translation>Dans la bataille « %1 », « %2 » est %3 au lieu d’un tableau de clés d’unités.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The battle &quot;%1&quot; has %n units in the player&apos;s army; without generals an army holds at most %2.</source>
+        <extracomment>%1 is the path of a saved battle&apos;s file; %2 is the most units an army holds.</extracomment>
+        <translation>
+            <numerusform>La bataille « %1 » compte %n unité dans l’armée du joueur ; sans généraux, une armée en compte au plus %2.</numerusform>
+            <numerusform>La bataille « %1 » compte %n unités dans l’armée du joueur ; sans généraux, une armée en compte au plus %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The battle &quot;%1&quot; has %n units in the player&apos;s army; with generals an army holds at most %2.</source>
+        <extracomment>%1 is the path of a saved battle&apos;s file; %2 is the most units an army holds.</extracomment>
+        <translation>
+            <numerusform>La bataille « %1 » compte %n unité dans l’armée du joueur ; avec généraux, une armée en compte au plus %2.</numerusform>
+            <numerusform>La bataille « %1 » compte %n unités dans l’armée du joueur ; avec généraux, une armée en compte au plus %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The battle &quot;%1&quot; has %n units in the enemy&apos;s army; without generals an army holds at most %2.</source>
+        <extracomment>%1 is the path of a saved battle&apos;s file; %2 is the most units an army holds.</extracomment>
+        <translation>
+            <numerusform>La bataille « %1 » compte %n unité dans l’armée ennemie ; sans généraux, une armée en compte au plus %2.</numerusform>
+            <numerusform>La bataille « %1 » compte %n unités dans l’armée ennemie ; sans généraux, une armée en compte au plus %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The battle &quot;%1&quot; has %n units in the enemy&apos;s army; with generals an army holds at most %2.</source>
+        <extracomment>%1 is the path of a saved battle&apos;s file; %2 is the most units an army holds.</extracomment>
+        <translation>
+            <numerusform>La bataille « %1 » compte %n unité dans l’armée ennemie ; avec généraux, une armée en compte au plus %2.</numerusform>
+            <numerusform>La bataille « %1 » compte %n unités dans l’armée ennemie ; avec généraux, une armée en compte au plus %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The battle &quot;%1&quot; gives unit %2 of &quot;%3&quot; as %4, where a unit key belongs.</source>
+        <extracomment>%1 is the path of a saved battle&apos;s file; %2 is the unit&apos;s place in the list, counted from 1; %3 is a field of its JSON document, such as player.units, which stays as it is; %4 is what the unit&apos;s place holds, such as &quot;a number&quot;. A unit key is the game&apos;s name of a unit.</extracomment>
+        <translation>Dans la bataille « %1 », l’unité %2 de « %3 » est %4 au lieu d’une clé d’unité.</translation>
+    </message>
+    <message>
+        <source>The battle &quot;%1&quot; names the unit &quot;%2&quot;, which Torivane does not know.</source>
+        <extracomment>%1 is the path of a saved battle&apos;s file; %2 is the game&apos;s name of a unit, as the file has it.</extracomment>
+        <translation>La bataille « %1 » mentionne l’unité « %2 », que Torivane ne connaît pas.</translation>
+    </message>
+    <message>
+        <source>The battle &quot;%1&quot; is empty.</source>
+        <extracomment>%1 is the path of a saved battle&apos;s file, or the word for the clipboard.</extracomment>
+        <translation>La bataille « %1 » est vide.</translation>
+    </message>
+    <message>
+        <source>The battle &quot;%1&quot; is cut short: its text ends before it is complete.</source>
+        <translation>La bataille « %1 » est tronquée : son texte s’arrête avant la fin.</translation>
+    </message>
+    <message>
+        <source>The battle &quot;%1&quot; is not a Torivane battle file: it is not JSON (%2 at character %3).</source>
+        <extracomment>%1 is the path of a saved battle&apos;s file; %2 is what the JSON reader found wrong, and %3 the place in the text where it did, counted in characters.</extracomment>
+        <translation>La bataille « %1 » n’est pas un fichier de bataille Torivane : ce n’est pas du JSON (%2 au caractère %3).</translation>
+    </message>
+    <message>
+        <source>The battle &quot;%1&quot; is not a Torivane battle file.</source>
+        <translation>La bataille « %1 » n’est pas un fichier de bataille Torivane.</translation>
+    </message>
+    <message>
+        <source>The battle &quot;%1&quot; has format version %2, and this Torivane reads version %3: a newer Torivane is needed to open it.</source>
+        <extracomment>%1 is the path of a saved battle&apos;s file; %2 and %3 are numbers of versions of its format.</extracomment>
+        <translation>La bataille « %1 » utilise la version %2 du format, et cette version de Torivane lit la version %3 : il faut un Torivane plus récent pour l’ouvrir.</translation>
+    </message>
+    <message>
+        <source>The battle &quot;%1&quot; has format version %2, which Torivane does not know.</source>
+        <extracomment>%1 is the path of a saved battle&apos;s file; %2 is the number of a version of its format.</extracomment>
+        <translation>La bataille « %1 » utilise la version %2 du format, que Torivane ne connaît pas.</translation>
+    </message>
+    <message>
+        <source>The battle &quot;%1&quot; names the map &quot;%2&quot;, which Torivane does not know.</source>
+        <extracomment>%1 is the path of a saved battle&apos;s file; %2 is the name of a map, as the file has it.</extracomment>
+        <translation>La bataille « %1 » mentionne la carte « %2 », que Torivane ne connaît pas.</translation>
+    </message>
+    <message>
+        <source>The battle &quot;%1&quot; gives the time of day &quot;%2&quot;, which Torivane does not know (it is &quot;day&quot; or &quot;night&quot;).</source>
+        <extracomment>%1 is the path of a saved battle&apos;s file; %2 is a time of day, as the file has it. &quot;day&quot; and &quot;night&quot; are the words that the file has, which stay as they are.</extracomment>
+        <translation>La bataille « %1 » indique le moment de la journée « %2 », que Torivane ne connaît pas (valeurs possibles : « day » ou « night »).</translation>
+    </message>
+    <message>
+        <source>The battle &quot;%1&quot; gives the unit size %2 %, which Torivane does not offer (%3 or %4 %).</source>
+        <extracomment>%1 is the path of a saved battle&apos;s file; %2 is a unit size in percent, as the file has it; %3 are the unit sizes that Torivane offers, in percent, with commas between them, but for the largest, which is %4.</extracomment>
+        <translation>La bataille « %1 » indique des effectifs de %2 %, que Torivane ne propose pas (%3 ou %4 %).</translation>
+    </message>
+    <message>
+        <source>The battle &quot;%1&quot; gives &quot;battleFile.sha256&quot; as &quot;%2&quot;, which is not a SHA-256 checksum (64 hexadecimal digits).</source>
+        <extracomment>%1 is the path of a saved battle&apos;s file; %2 is what its field battleFile.sha256 holds. battleFile.sha256 is the field&apos;s name and SHA-256 the name of a checksum: both stay as they are.</extracomment>
+        <translation>Dans la bataille « %1 », « battleFile.sha256 » vaut « %2 », qui n’est pas une somme de contrôle SHA-256 (64 chiffres hexadécimaux).</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateArchives</name>
+    <message>
+        <source>template for day battles</source>
+        <translation>modèle des batailles de jour</translation>
+    </message>
+    <message>
+        <source>template for night battles</source>
+        <translation>modèle des batailles de nuit</translation>
+    </message>
+    <message>
+        <source>terrain of &quot;Sekigahara - Flatlands&quot;</source>
+        <translation>terrain de « Sekigahara - Plaines »</translation>
+    </message>
+</context>
+<context>
+    <name>Units</name>
+    <message>
+        <source>Katana Ashigaru</source>
+        <translation>Ashigaru au katana</translation>
+    </message>
+    <message>
+        <source>Bow Cavalry</source>
+        <translation>Archers à cheval</translation>
+    </message>
+    <message>
+        <source>Great Guard</source>
+        <translation>Grande Garde</translation>
+    </message>
+    <message>
+        <source>Katana Hero</source>
+        <translation>Héros au katana</translation>
+    </message>
+    <message>
+        <source>Katana Ronin</source>
+        <translation>Ronins au katana</translation>
+    </message>
+    <message>
+        <source>Light Cavalry</source>
+        <translation>Cavalerie légère</translation>
+    </message>
+    <message>
+        <source>Fire Rockets</source>
+        <translation>Roquettes incendiaires</translation>
+    </message>
+    <message>
+        <source>Samurai Retainers</source>
+        <translation>Samouraïs vassaux</translation>
+    </message>
+    <message>
+        <source>Yari Hero</source>
+        <translation>Héros au yari</translation>
+    </message>
+    <message>
+        <source>Yari Ronin</source>
+        <translation>Ronins au yari</translation>
+    </message>
+    <message>
+        <source>Fire Bomb Throwers</source>
+        <translation>Lanceurs de bombes incendiaires</translation>
+    </message>
+    <message>
+        <source>Katana Cavalry</source>
+        <translation>Cavalerie au katana</translation>
+    </message>
+    <message>
+        <source>Yari Cavalry</source>
+        <translation>Cavalerie au yari</translation>
+    </message>
+    <message>
+        <source>Fire Mangonels</source>
+        <translation>Mangonneaux incendiaires</translation>
+    </message>
+    <message>
+        <source>Onna-Bushi</source>
+        <translation>Onna-bushi</translation>
+    </message>
+    <message>
+        <source>Matchlock Warrior Monks</source>
+        <translation>Moines guerriers arquebusiers</translation>
+    </message>
+    <message>
+        <source>Kisho Ninja</source>
+        <translation>Ninjas kisho</translation>
+    </message>
+    <message>
+        <source>Bow Warrior Monks</source>
+        <translation>Moines guerriers archers</translation>
+    </message>
+    <message>
+        <source>Bow Samurai</source>
+        <translation>Samouraïs archers</translation>
+    </message>
+    <message>
+        <source>Matchlock Samurai</source>
+        <translation>Samouraïs arquebusiers</translation>
+    </message>
+    <message>
+        <source>Katana Samurai</source>
+        <translation>Samouraïs au katana</translation>
+    </message>
+    <message>
+        <source>Naginata Samurai</source>
+        <translation>Samouraïs au naginata</translation>
+    </message>
+    <message>
+        <source>Nodachi Samurai</source>
+        <translation>Samouraïs au nodachi</translation>
+    </message>
+    <message>
+        <source>Yari Samurai</source>
+        <translation>Samouraïs au yari</translation>
+    </message>
+    <message>
+        <source>Naginata Warrior Monks</source>
+        <translation>Moines guerriers au naginata</translation>
+    </message>
+    <message>
+        <source>European Cannons</source>
+        <translation>Canons européens</translation>
+    </message>
+    <message>
+        <source>Bow Ashigaru</source>
+        <translation>Ashigaru archers</translation>
+    </message>
+    <message>
+        <source>Matchlock Ashigaru</source>
+        <translation>Ashigaru arquebusiers</translation>
+    </message>
+    <message>
+        <source>Yari Ashigaru</source>
+        <translation>Ashigaru au yari</translation>
+    </message>
+    <message>
+        <source>Bow Hero</source>
+        <translation>Héros archer</translation>
+    </message>
+</context>
+<context>
+    <name>torivane::ui::ArmyList</name>
+    <message>
+        <source>Remove unit</source>
+        <translation>Retirer l’unité</translation>
+    </message>
+    <message>
+        <source>Remove all units</source>
+        <translation>Retirer toutes les unités</translation>
+    </message>
+    <message>
+        <source>Select units and press Delete to remove them, or double-click a unit. Right-click for more.</source>
+        <translation>Sélectionnez des unités et appuyez sur Suppr pour les retirer, ou double-cliquez sur une unité. Clic droit pour plus d’options.</translation>
+    </message>
+</context>
+<context>
+    <name>torivane::ui::BattleModel</name>
+    <message>
+        <source>Time: Night</source>
+        <translation>Heure : Nuit</translation>
+    </message>
+    <message>
+        <source>Time: Day</source>
+        <translation>Heure : Jour</translation>
+    </message>
+    <message>
+        <source>Unit Size: %1%</source>
+        <extracomment>%1 is the unit size in percent, e.g. 150.</extracomment>
+        <translation>Effectifs : %1 %</translation>
+    </message>
+    <message>
+        <source>Remove Generals: Yes</source>
+        <translation>Sans généraux : Oui</translation>
+    </message>
+    <message>
+        <source>Remove Generals: No</source>
+        <translation>Sans généraux : Non</translation>
+    </message>
+    <message>
+        <source>Add %1</source>
+        <extracomment>An undo step; %1 is a unit&apos;s name.</extracomment>
+        <translation>Ajouter %1</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <extracomment>An undo step; %1 is a unit&apos;s name.</extracomment>
+        <translation>Retirer %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove %n units</source>
+        <extracomment>An undo step; always two units or more.</extracomment>
+        <translation>
+            <numerusform>Retirer %n unité</numerusform>
+            <numerusform>Retirer %n unités</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Remove all units of your army</source>
+        <translation>Retirer toutes les unités de votre armée</translation>
+    </message>
+    <message>
+        <source>Remove all units of the enemy army</source>
+        <translation>Retirer toutes les unités de l’armée ennemie</translation>
+    </message>
+    <message>
+        <source>Choose the map %1</source>
+        <extracomment>An undo step; %1 is a map&apos;s name.</extracomment>
+        <translation>Choisir la carte %1</translation>
+    </message>
+    <message>
+        <source>Choose no map</source>
+        <translation>Désélectionner la carte</translation>
+    </message>
+    <message>
+        <source>Choose %1 for your army</source>
+        <extracomment>An undo step; %1 is a clan&apos;s name.</extracomment>
+        <translation>Choisir %1 pour votre armée</translation>
+    </message>
+    <message>
+        <source>Choose %1 for the enemy</source>
+        <translation>Choisir %1 pour l’ennemi</translation>
+    </message>
+    <message>
+        <source>Choose no faction for your army</source>
+        <translation>Désélectionner le clan de votre armée</translation>
+    </message>
+    <message>
+        <source>Choose no faction for the enemy</source>
+        <translation>Désélectionner le clan de l’ennemi</translation>
+    </message>
+    <message>
+        <source>Open %1</source>
+        <extracomment>An undo step; %1 is the name of the battle file opened, without its suffix.</extracomment>
+        <translation>Ouvrir %1</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+</context>
+<context>
+    <name>torivane::ui::FormMain</name>
+    <message>
+        <source>Torivane battles (*.torivane)</source>
+        <translation>Batailles Torivane (*.torivane)</translation>
+    </message>
+    <message>
+        <source>Battle files (*.xml)</source>
+        <translation>Fichiers de bataille (*.xml)</translation>
+    </message>
+    <message>
+        <source>Oops</source>
+        <extracomment>The title of a message that refuses what the player asked for.</extracomment>
+        <translation>Oups</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Select Armies</source>
+        <translation>Choisir les armées</translation>
+    </message>
+    <message>
+        <source>Select Factions</source>
+        <translation>Choisir les clans</translation>
+    </message>
+    <message>
+        <source>Save Battle…</source>
+        <translation>Enregistrer…</translation>
+    </message>
+    <message>
+        <source>Open Battle…</source>
+        <translation>Ouvrir…</translation>
+    </message>
+    <message>
+        <source>Copy Battle Code</source>
+        <translation>Copier le code</translation>
+    </message>
+    <message>
+        <source>Paste Battle</source>
+        <translation>Coller la bataille</translation>
+    </message>
+    <message>
+        <source>Click on a Unit to add that unit to the selected army.</source>
+        <translation>Cliquez sur une unité pour l’ajouter à l’armée sélectionnée.</translation>
+    </message>
+    <message>
+        <source>Data folder: %1</source>
+        <extracomment>%1 is the path of the game&apos;s data folder.</extracomment>
+        <translation>Dossier de données : %1</translation>
+    </message>
+    <message>
+        <source>Open the battle of the last generation</source>
+        <translation>Ouvrir la dernière bataille générée</translation>
+    </message>
+    <message>
+        <source>There is no last battle yet: once &quot;Continue&quot; has written a battle, it can be opened here again.</source>
+        <translation>Il n’y a pas encore de dernière bataille : une fois qu’une bataille a été écrite avec « Continuer », elle peut être rouverte ici.</translation>
+    </message>
+    <message>
+        <source>Map: %1</source>
+        <extracomment>%1 is the map&apos;s name.</extracomment>
+        <translation>Carte : %1</translation>
+    </message>
+    <message>
+        <source>Your Army %1/%2</source>
+        <extracomment>%1 units in the army out of at most %2.</extracomment>
+        <translation>Votre armée %1/%2</translation>
+    </message>
+    <message>
+        <source>Enemy Army %1/%2</source>
+        <translation>Armée ennemie %1/%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your army fields %n soldiers</source>
+        <translation>
+            <numerusform>Votre armée aligne %n soldat</numerusform>
+            <numerusform>Votre armée aligne %n soldats</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The enemy fields %n soldiers</source>
+        <translation>
+            <numerusform>L’ennemi aligne %n soldat</numerusform>
+            <numerusform>L’ennemi aligne %n soldats</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>At the chosen unit size</source>
+        <translation>Aux effectifs choisis</translation>
+    </message>
+    <message>
+        <source>At the chosen unit size, the general included</source>
+        <translation>Aux effectifs choisis, général compris</translation>
+    </message>
+    <message>
+        <source>no clan yet</source>
+        <translation>aucun clan</translation>
+    </message>
+    <message>
+        <source>Save changes to this battle before closing?</source>
+        <translation>Enregistrer les modifications de cette bataille avant de fermer ?</translation>
+    </message>
+    <message>
+        <source>Select a battle map to use!</source>
+        <translation>Choisissez une carte de bataille !</translation>
+    </message>
+    <message>
+        <source>Select Battle</source>
+        <translation>Choix de la bataille</translation>
+    </message>
+    <message>
+        <source>Torivane by the Torivane developers
+
+Version %1. Copyright (c) 2026 the Torivane developers. Licensed under the GNU GPL, version 3 or later.
+
+All artwork is drawn for Torivane; the game, its units and its names belong to the game&apos;s maker.</source>
+        <extracomment>%1 is the version number. The game is the battle game Torivane composes battles for.</extracomment>
+        <translation>Torivane, par les développeurs de Torivane
+
+Version %1. Copyright (c) 2026 les développeurs de Torivane. Distribué sous licence GNU GPL, version 3 ou ultérieure.
+
+Toutes les illustrations ont été dessinées pour Torivane ; le jeu, ses unités et ses noms appartiennent à son créateur.</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Battle Opened</source>
+        <translation>Bataille ouverte</translation>
+    </message>
+    <message>
+        <source>Last Battle</source>
+        <translation>Dernière bataille</translation>
+    </message>
+    <message>
+        <source>Open Battle Code</source>
+        <translation>Ouvrir un code de bataille</translation>
+    </message>
+    <message>
+        <source>Random Battle</source>
+        <translation>Bataille aléatoire</translation>
+    </message>
+    <message>
+        <source>Random Army</source>
+        <translation>Armée aléatoire</translation>
+    </message>
+    <message>
+        <source>Open Battle</source>
+        <translation>Ouvrir une bataille</translation>
+    </message>
+    <message>
+        <source>Save Battle</source>
+        <translation>Enregistrer la bataille</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <extracomment>%1 is the name of the file the battle was saved as, without its suffix.</extracomment>
+        <translation>Enregistrée sous %1</translation>
+    </message>
+</context>
+</TS>

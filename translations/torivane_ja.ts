@@ -1,0 +1,1287 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+<context>
+    <name>BattleCode</name>
+    <message>
+        <source>This battle code is damaged: a character is missing or mistyped.</source>
+        <translation>この合戦コードは壊れています。文字が欠けているか、入力を間違えています。</translation>
+    </message>
+    <message>
+        <source>This is not a battle code: a battle code begins with &quot;%1&quot;.</source>
+        <extracomment>%1 is how every battle code begins, as TRV1-: it stays as it is.</extracomment>
+        <translation>これは合戦コードではありません。合戦コードは「%1」で始まります。</translation>
+    </message>
+    <message>
+        <source>This battle code is of format %1, and this Torivane reads format %2: a newer Torivane is needed to open it.</source>
+        <extracomment>%1 and %2 are the numbers of formats of battle codes, such as 2 in TRV2-.</extracomment>
+        <translation>この合戦コードは形式%1ですが、このTorivaneが読める形式は%2です。開くには新しいTorivaneが必要です。</translation>
+    </message>
+    <message>
+        <source>This battle code is of format %1, which Torivane does not know.</source>
+        <extracomment>%1 is the number of a format of battle codes, such as 0 in TRV0-.</extracomment>
+        <translation>この合戦コードは形式%1ですが、Torivaneはこの形式に対応していません。</translation>
+    </message>
+    <message>
+        <source>This battle code names a map, clan or unit that Torivane does not know.</source>
+        <translation>この合戦コードには、Torivaneが認識できないマップ、勢力または部隊が含まれています。</translation>
+    </message>
+    <message numerus="yes">
+        <source>This battle code has %n units in an army, and an army holds at most %1 without generals.</source>
+        <translation>
+            <numerusform>この合戦コードには%n部隊の軍勢がありますが、大将なしの軍勢は最大%1部隊です。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This battle code has %n units in an army, and an army holds at most %1 with generals.</source>
+        <translation>
+            <numerusform>この合戦コードには%n部隊の軍勢がありますが、大将ありの軍勢は最大%1部隊です。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is no battle code in this text.</source>
+        <translation>このテキストには合戦コードがありません。</translation>
+    </message>
+</context>
+<context>
+    <name>BattleFile</name>
+    <message>
+        <source>Cannot write the battle file: the folder &quot;%1&quot; does not exist</source>
+        <extracomment>%1 is the path of the folder that the battle file (the XML file that the game reads) goes into. Like the other messages of a failed file operation, it ends without a full stop.</extracomment>
+        <translation>合戦ファイルを書き込めません：フォルダー「%1」が存在しません</translation>
+    </message>
+</context>
+<context>
+    <name>BattleFiles</name>
+    <message>
+        <source>clipboard</source>
+        <extracomment>Stands for the name of a battle&apos;s file in the messages of a battle pasted from the clipboard, in quotes: The battle &quot;clipboard&quot; is empty.</extracomment>
+        <translation>クリップボード</translation>
+    </message>
+    <message>
+        <source>The clipboard holds more than %1, which no battle is.</source>
+        <extracomment>%1 is a size, such as 1 MB.</extracomment>
+        <translation>クリップボードの内容が%1を超えています。合戦としては大きすぎます。</translation>
+    </message>
+    <message>
+        <source>There is no battle on the clipboard: copy a battle code, a chat line with one, or a Torivane battle or its file, and paste again.</source>
+        <translation>クリップボードに合戦がありません。合戦コード、それを含むチャットの行、Torivaneの合戦またはそのファイルをコピーしてから、もう一度貼り付けてください。</translation>
+    </message>
+    <message>
+        <source>There is no last battle yet: &quot;%1&quot; does not exist. Compose a battle and press &quot;Continue&quot;, and Torivane keeps it for next time.</source>
+        <extracomment>%1 is the path of the battle file (the XML file that the game reads). &quot;Continue&quot; is the caption of the window&apos;s button: write it as that button is captioned.</extracomment>
+        <translation>前回の合戦はまだありません（「%1」が存在しません）。合戦を編成して「続行」を押すと、Torivaneが次回のために保存します。</translation>
+    </message>
+</context>
+<context>
+    <name>BattleReader</name>
+    <message>
+        <source>The battle file &quot;%1&quot; names the unit &quot;%2&quot;, which Torivane does not know.</source>
+        <extracomment>%1 is the path of a battle file; %2 is the game&apos;s name of a unit, as the file has it.</extracomment>
+        <translation>合戦ファイル「%1」に、Torivaneが認識できない部隊「%2」が指定されています。</translation>
+    </message>
+    <message>
+        <source>The battle file &quot;%1&quot; names the faction &quot;%2&quot;, which Torivane does not know.</source>
+        <extracomment>%1 is the path of a battle file; %2 is the game&apos;s name of a clan, as the file has it.</extracomment>
+        <translation>合戦ファイル「%1」に、Torivaneが認識できない勢力「%2」が指定されています。</translation>
+    </message>
+    <message>
+        <source>The battle file &quot;%1&quot; is not well-formed: line %2: %3.</source>
+        <extracomment>%1 is the path of a battle file (the XML file that the game reads); %2 is a line number in it, and %3 what the XML reader found wrong there.</extracomment>
+        <translation>合戦ファイル「%1」の形式が正しくありません。%2行目：%3。</translation>
+    </message>
+    <message>
+        <source>The battle file &quot;%1&quot; is not a battle file.</source>
+        <translation>ファイル「%1」は合戦ファイルではありません。</translation>
+    </message>
+    <message>
+        <source>The battle file &quot;%1&quot; names the map &quot;%2&quot;, which Torivane does not know.</source>
+        <extracomment>%1 is the path of a battle file; %2 is the game&apos;s name of a terrain, as the file has it.</extracomment>
+        <translation>合戦ファイル「%1」に、Torivaneが認識できないマップ「%2」が指定されています。</translation>
+    </message>
+    <message>
+        <source>The battle file &quot;%1&quot; does not hold both armies.</source>
+        <translation>合戦ファイル「%1」に両軍がそろっていません。</translation>
+    </message>
+    <message>
+        <source>The battle file &quot;%1&quot; does not name the faction of both armies.</source>
+        <translation>合戦ファイル「%1」に両軍の勢力が指定されていません。</translation>
+    </message>
+    <message>
+        <source>The battle file &quot;%1&quot; has a general on one side only.</source>
+        <translation>合戦ファイル「%1」では、大将が片方の軍にしかいません。</translation>
+    </message>
+    <message>
+        <source>The battle file &quot;%1&quot; has more units in an army than it may have.</source>
+        <translation>合戦ファイル「%1」に、部隊数が上限を超える軍勢があります。</translation>
+    </message>
+    <message>
+        <source>The battle file &quot;%1&quot; has soldier numbers that match no unit size.</source>
+        <translation>合戦ファイル「%1」の兵数が、どの部隊規模にも一致しません。</translation>
+    </message>
+    <message>
+        <source>The battle file &quot;%1&quot; was opened as a day battle on &quot;%2&quot;: a battle file does not say the time of day, nor whether it is fought on &quot;%2&quot; or on &quot;%3&quot;.</source>
+        <extracomment>%1 is the path of a battle file; %2 and %3 are two maps of the map list that have the same battle file, by their names there.</extracomment>
+        <translation>合戦ファイル「%1」を「%2」での昼の合戦として開きました。合戦ファイルには、時間帯も「%2」と「%3」のどちらで戦うかも記録されていません。</translation>
+    </message>
+    <message>
+        <source>The battle file &quot;%1&quot; was opened as a day battle: a battle file does not say the time of day.</source>
+        <translation>合戦ファイル「%1」を昼の合戦として開きました。合戦ファイルには時間帯が記録されていません。</translation>
+    </message>
+</context>
+<context>
+    <name>Clans</name>
+    <message>
+        <source>Amako</source>
+        <translation>尼子</translation>
+    </message>
+    <message>
+        <source>Anegakoji</source>
+        <translation>姉小路</translation>
+    </message>
+    <message>
+        <source>Asai</source>
+        <translation>浅井</translation>
+    </message>
+    <message>
+        <source>Asano</source>
+        <translation>浅野</translation>
+    </message>
+    <message>
+        <source>Ashikaga</source>
+        <translation>足利</translation>
+    </message>
+    <message>
+        <source>Ashina</source>
+        <translation>蘆名</translation>
+    </message>
+    <message>
+        <source>Bessho</source>
+        <translation>別所</translation>
+    </message>
+    <message>
+        <source>Chosokabe</source>
+        <translation>長宗我部</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>伊達</translation>
+    </message>
+    <message>
+        <source>Hatakeyama</source>
+        <translation>畠山</translation>
+    </message>
+    <message>
+        <source>Hatano</source>
+        <translation>波多野</translation>
+    </message>
+    <message>
+        <source>Hojo</source>
+        <translation>北条</translation>
+    </message>
+    <message>
+        <source>Honma</source>
+        <translation>本間</translation>
+    </message>
+    <message>
+        <source>Hosokawa</source>
+        <translation>細川</translation>
+    </message>
+    <message>
+        <source>Imagawa</source>
+        <translation>今川</translation>
+    </message>
+    <message>
+        <source>Ishida</source>
+        <translation>石田</translation>
+    </message>
+    <message>
+        <source>Ito</source>
+        <translation>伊東</translation>
+    </message>
+    <message>
+        <source>Jinbo</source>
+        <translation>神保</translation>
+    </message>
+    <message>
+        <source>Kikkawa</source>
+        <translation>吉川</translation>
+    </message>
+    <message>
+        <source>Kiso</source>
+        <translation>木曾</translation>
+    </message>
+    <message>
+        <source>Kitabatake</source>
+        <translation>北畠</translation>
+    </message>
+    <message>
+        <source>Kobayakawa</source>
+        <translation>小早川</translation>
+    </message>
+    <message>
+        <source>Kono</source>
+        <translation>河野</translation>
+    </message>
+    <message>
+        <source>Kuroda</source>
+        <translation>黒田</translation>
+    </message>
+    <message>
+        <source>Matsuda</source>
+        <translation>松田</translation>
+    </message>
+    <message>
+        <source>Miyoshi</source>
+        <translation>三好</translation>
+    </message>
+    <message>
+        <source>Mogami</source>
+        <translation>最上</translation>
+    </message>
+    <message>
+        <source>Mori</source>
+        <translation>毛利</translation>
+    </message>
+    <message>
+        <source>Murakami</source>
+        <translation>村上</translation>
+    </message>
+    <message>
+        <source>Oda</source>
+        <translation>織田</translation>
+    </message>
+    <message>
+        <source>Otomo</source>
+        <translation>大友</translation>
+    </message>
+    <message>
+        <source>Ouchi</source>
+        <translation>大内</translation>
+    </message>
+    <message>
+        <source>Sagara</source>
+        <translation>相良</translation>
+    </message>
+    <message>
+        <source>Saito</source>
+        <translation>斎藤</translation>
+    </message>
+    <message>
+        <source>Sakai</source>
+        <translation>酒井</translation>
+    </message>
+    <message>
+        <source>Satake</source>
+        <translation>佐竹</translation>
+    </message>
+    <message>
+        <source>Satomi</source>
+        <translation>里見</translation>
+    </message>
+    <message>
+        <source>Shimazu</source>
+        <translation>島津</translation>
+    </message>
+    <message>
+        <source>Shoni</source>
+        <translation>少弐</translation>
+    </message>
+    <message>
+        <source>Sogo</source>
+        <translation>十河</translation>
+    </message>
+    <message>
+        <source>Takaoka</source>
+        <translation>高岡</translation>
+    </message>
+    <message>
+        <source>Takeda</source>
+        <translation>武田</translation>
+    </message>
+    <message>
+        <source>Tokugawa</source>
+        <translation>徳川</translation>
+    </message>
+    <message>
+        <source>Toyotomi</source>
+        <translation>豊臣</translation>
+    </message>
+    <message>
+        <source>Tsutsui</source>
+        <translation>筒井</translation>
+    </message>
+    <message>
+        <source>Uesugi</source>
+        <translation>上杉</translation>
+    </message>
+    <message>
+        <source>Ukita</source>
+        <translation>宇喜多</translation>
+    </message>
+    <message>
+        <source>Urakami</source>
+        <translation>浦上</translation>
+    </message>
+    <message>
+        <source>Yamana</source>
+        <translation>山名</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Builds a custom battle for the game. The game&apos;s data folder is the one given with --data-folder; otherwise the folder that holds the tool, when it has a &quot;Torivane&quot; folder; otherwise the folder chosen last time; otherwise the tool asks for it.</source>
+        <extracomment>The paragraph under the usage line of --help. --data-folder is the option&apos;s name and Torivane the name of a folder; both stay as they are.</extracomment>
+        <translation>ゲーム用のカスタム合戦を作成します。ゲームのデータフォルダーには --data-folder で指定したフォルダーを使います。指定がなければ、「Torivane」フォルダーがあればこのツールのあるフォルダーを、なければ前回選んだフォルダーを使い、それもなければ選択を求めます。</translation>
+    </message>
+    <message>
+        <source>Use DIR as the game&apos;s data folder.</source>
+        <extracomment>What the option --data-folder &lt;DIR&gt; does, in --help. DIR stands for the folder given after the option, as the option&apos;s line names it; it stays as it is.</extracomment>
+        <translation>DIR をゲームのデータフォルダーとして使います。</translation>
+    </message>
+    <message>
+        <source>Speak the language CODE: %1.</source>
+        <extracomment>What the option --language &lt;CODE&gt; does, in --help. CODE stands for the code given after the option and stays as it is; %1 lists the codes with each language&apos;s own name, such as &quot;en (English), de (Deutsch)&quot;.</extracomment>
+        <translation>言語 CODE で表示します：%1。</translation>
+    </message>
+    <message>
+        <source>A battle file to open at start, or a battle code (TRV1-...) or link (torivane:TRV1-...).</source>
+        <extracomment>What the argument FILE is, in --help. TRV1-... is how a battle code begins and torivane:TRV1-... a link to one; both stay as they are.</extracomment>
+        <translation>起動時に開く合戦ファイル、または合戦コード（TRV1-...）かリンク（torivane:TRV1-...）。</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>The answer to --version: %1 is the tool&apos;s name, Torivane, and %2 its version, such as 1.4.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>The data folder %1 does not exist.</source>
+        <extracomment>%1 is the folder given with --data-folder, in quotes.</extracomment>
+        <translation>データフォルダー %1 が存在しません。</translation>
+    </message>
+    <message>
+        <source>The data folder %1 is not a folder.</source>
+        <extracomment>%1 is what was given with --data-folder, in quotes, such as a file.</extracomment>
+        <translation>データフォルダー %1 はフォルダーではありません。</translation>
+    </message>
+    <message>
+        <source>Torivane does not speak the language &quot;%1&quot;. The languages there are: %2.</source>
+        <extracomment>%1 is the code given with --language, as given; %2 lists the codes there are, each with its language&apos;s own name, such as &quot;en (English), de (Deutsch)&quot;.</extracomment>
+        <translation>Torivaneは言語「%1」に対応していません。対応している言語：%2。</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &quot;%1&quot;: only one battle file can be opened at a time.</source>
+        <extracomment>%1 is the second file (or battle code) given on the command line, as given.</extracomment>
+        <translation>予期しない引数「%1」：一度に開ける合戦ファイルは1つだけです。</translation>
+    </message>
+    <message>
+        <source>The battle file %1 does not exist.</source>
+        <extracomment>%1 is the battle file given on the command line, in quotes.</extracomment>
+        <translation>合戦ファイル %1 が存在しません。</translation>
+    </message>
+    <message>
+        <source>The battle file %1 is not a file.</source>
+        <extracomment>%1 is what was given on the command line as the battle file, in quotes, such as a folder.</extracomment>
+        <translation>合戦ファイル %1 はファイルではありません。</translation>
+    </message>
+</context>
+<context>
+    <name>DataFolder</name>
+    <message>
+        <source>Torivane installs the battles you build into the game&apos;s data folder, the folder that holds the game&apos;s .pack files: choose it in the window that follows.</source>
+        <extracomment>Torivane is the tool&apos;s name; .pack is the ending of the game&apos;s archive files.</extracomment>
+        <translation>Torivaneは、作成した合戦をゲームのデータフォルダー（ゲームの.packファイルがあるフォルダー）に配置します。次に表示されるウィンドウで、そのフォルダーを選んでください。</translation>
+    </message>
+    <message>
+        <source>Data Folder</source>
+        <extracomment>The title of the messages that ask for the game&apos;s data folder.</extracomment>
+        <translation>データフォルダー</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>The folder %1 has no &quot;%2&quot; folder. In the game&apos;s data folder, Torivane needs:</source>
+        <extracomment>%1 is the folder the player chose, in quotes; %2 the name of the tool&apos;s folder, Torivane, which stays as it is. The second Torivane is the tool&apos;s name. A list of what the tool&apos;s folder holds follows.</extracomment>
+        <translation>フォルダー %1 に「%2」フォルダーがありません。Torivaneには、ゲームのデータフォルダー内に次のものが必要です：</translation>
+    </message>
+    <message>
+        <source>where the battle file is written</source>
+        <extracomment>What the folder Torivane/BattleXMLs/ is for, in the list of what the tool&apos;s folder holds.</extracomment>
+        <translation>合戦ファイルの書き込み先</translation>
+    </message>
+    <message>
+        <source>Create &quot;%1&quot; and %2 in this folder now? Then put the three template archives from the game&apos;s modding material into &quot;%1&quot;.</source>
+        <extracomment>%1 is the name of the tool&apos;s folder, Torivane, and %2 the folder in it for the battle file, &quot;Torivane/BattleXMLs&quot; in quotes; names that stay as they are.</extracomment>
+        <translation>このフォルダーに「%1」と%2を今すぐ作成しますか？ 作成後、ゲームのMOD制作用素材にある3つのテンプレートアーカイブを「%1」に入れてください。</translation>
+    </message>
+    <message>
+        <source>Choose No to pick another folder.</source>
+        <extracomment>No is the button of this question that declines it, as the message box names it.</extracomment>
+        <translation>別のフォルダーを選ぶには「いいえ」を選んでください。</translation>
+    </message>
+    <message>
+        <source>Select the game&apos;s data folder</source>
+        <translation>ゲームのデータフォルダーを選択</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <extracomment>%1 is the folder the player named in the folder dialog, in quotes.</extracomment>
+        <translation>フォルダー %1 が存在しません。</translation>
+    </message>
+    <message>
+        <source>Oops</source>
+        <extracomment>The title of a message about a slip of the player&apos;s, such as a folder that is not there.</extracomment>
+        <translation>おっと</translation>
+    </message>
+    <message>
+        <source>Torivane cannot remember the data folder for the next start: cannot write %1.</source>
+        <extracomment>Torivane is the tool&apos;s name; %1 the file that holds its settings, in quotes.</extracomment>
+        <translation>Torivaneは次回の起動のためにデータフォルダーを記憶できません。%1 に書き込めません。</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopServices</name>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+</context>
+<context>
+    <name>FileSystem</name>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <extracomment>%1 is a file, in quotes; %2 the reason, such as &quot;the file is larger than 1 MB&quot; or the system&apos;s own.</extracomment>
+        <translation>%1 を読み込めません：%2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <extracomment>%1 is a file, in quotes; %2 the reason, such as &quot;the file is read-only&quot; or the system&apos;s own.</extracomment>
+        <translation>%1 に書き込めません：%2</translation>
+    </message>
+    <message>
+        <source>Cannot delete %1: %2</source>
+        <extracomment>%1 is a file, in quotes; %2 the reason, the system&apos;s own.</extracomment>
+        <translation>%1 を削除できません：%2</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1: %2</source>
+        <extracomment>%1 is a folder, in quotes; %2 the reason, the system&apos;s own.</extracomment>
+        <translation>フォルダー %1 を作成できません：%2</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <extracomment>A reason, after &quot;Cannot write &lt;file&gt;:&quot; and the like, hence in lower case.</extracomment>
+        <translation>ファイルは読み取り専用です</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <extracomment>A size in megabytes; %1 is the number.</extracomment>
+        <translation>%1 MB</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 bytes</source>
+        <extracomment>A size in bytes; %1 is the number, which chooses the plural form.</extracomment>
+        <translation>
+            <numerusform>%1 バイト</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the file is larger than %1</source>
+        <extracomment>The reason after &quot;Cannot read &lt;file&gt;:&quot;, hence in lower case; %1 is a size, such as &quot;1 MB&quot; or &quot;1000 bytes&quot;.</extracomment>
+        <translation>ファイルが%1を超えています</translation>
+    </message>
+    <message>
+        <source>%1, whose old copy is %2</source>
+        <extracomment>One line of a list of files that are missing: %1 is such a file, %2 the old copy of it that an interrupted change left beside it; both in quotes.</extracomment>
+        <translation>%1（古いコピー：%2）</translation>
+    </message>
+    <message>
+        <source>Cannot copy %1 to %2: %3</source>
+        <extracomment>%1 is the file copied, %2 the file the copy was to become, both in quotes; %3 the reason, such as &quot;the file is read-only&quot; or the system&apos;s own.</extracomment>
+        <translation>%1 を %2 にコピーできません：%3</translation>
+    </message>
+    <message>
+        <source>%1 (%2): its old copy is %3</source>
+        <extracomment>One line of a list of files that could not be put back: %1 is such a file, %2 the system&apos;s reason, %3 the old copy of the file that is kept; files in quotes.</extracomment>
+        <translation>%1（%2）：古いコピーは %3</translation>
+    </message>
+    <message>
+        <source>%1
+
+These files could not be put back as they were; their old copies are kept, for you to rename back:
+%2</source>
+        <extracomment>%1 is the failure that made the files go back as they were, such as &quot;Cannot write &lt;file&gt;: &lt;reason&gt;&quot;; %2 the files that could not, one line each.</extracomment>
+        <translation>%1
+
+次のファイルを元の状態に戻せませんでした。古いコピーが残してあるので、名前を変更して元に戻してください：
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>GenerationDriver</name>
+    <message>
+        <source>Oops</source>
+        <extracomment>The title of a message that refuses to generate a battle that is not composed yet.</extracomment>
+        <translation>おっと</translation>
+    </message>
+    <message>
+        <source>Select Battle</source>
+        <extracomment>The title of the message that asks for a battle map before a generation.</extracomment>
+        <translation>合戦を選択</translation>
+    </message>
+    <message>
+        <source>Select a battle map to use!</source>
+        <translation>使う合戦マップを選んでください！</translation>
+    </message>
+    <message>
+        <source>Please add at least one unit to your army!</source>
+        <translation>自軍に1部隊以上を加えてください！</translation>
+    </message>
+    <message>
+        <source>Please add at least one unit to the enemy army!</source>
+        <translation>敵軍に1部隊以上を加えてください！</translation>
+    </message>
+    <message>
+        <source>Please select your faction!</source>
+        <translation>自勢力を選んでください！</translation>
+    </message>
+    <message>
+        <source>Please select the enemies faction!</source>
+        <translation>敵勢力を選んでください！</translation>
+    </message>
+    <message>
+        <source>Your %1 file is missing!
+Torivane looks for it here: &quot;%2&quot;</source>
+        <extracomment>%1 is the file name of a template archive, such as DayTime.pack, which stays as it is; %2 is the path where Torivane looks for it.</extracomment>
+        <translation>%1 ファイルが見つかりません！
+Torivaneは次の場所を探しています：「%2」</translation>
+    </message>
+    <message>
+        <source>An earlier change in the data folder was interrupted, and these files are missing; their old copies are still there, for you to rename back:
+%1</source>
+        <extracomment>%1 is the list of those files, one a line.</extracomment>
+        <translation>以前のデータフォルダーの変更が中断されたため、次のファイルがありません。古いコピーが残っているので、名前を変更して元に戻してください：
+%1</translation>
+    </message>
+    <message>
+        <source>Make &quot;%1&quot; writable, and close the game if it holds a file there, or choose another data folder with &quot;Data Folder…&quot;.</source>
+        <extracomment>%1 is the path of the data folder. &quot;Data Folder…&quot; is the caption of the window&apos;s button: write it as that button is captioned.</extracomment>
+        <translation>「%1」を書き込み可能にし、ゲームがそこのファイルを使用中ならゲームを終了してください。または「データフォルダー…」で別のデータフォルダーを選んでください。</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <extracomment>The title of the message of a generation that failed.</extracomment>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>XML FILE CREATED!</source>
+        <extracomment>Said when the battle file, the XML file that the game reads, is written.</extracomment>
+        <translation>XMLファイル作成完了！</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <extracomment>The title of the message of a generation that wrote the battle file.</extracomment>
+        <translation>完了</translation>
+    </message>
+</context>
+<context>
+    <name>Inventory</name>
+    <message>
+        <source>Thanks to Hanzo Kaneda for the extra units.
+Units in the game may not resemble the final product of the game&apos;s maker.</source>
+        <translation>追加部隊を提供してくれたHanzo Kaneda氏に感謝します。
+ゲーム内の部隊は、ゲーム制作元の最終製品とは異なる場合があります。</translation>
+    </message>
+    <message>
+        <source>Select a Battle Map from the drop-down box, and then select continue to go to the next step.</source>
+        <translation>ドロップダウンから合戦マップを選び、「続行」を押して次の手順に進んでください。</translation>
+    </message>
+    <message>
+        <source>Remove Generals: No</source>
+        <translation>大将除外：いいえ</translation>
+    </message>
+    <message>
+        <source>Unit Size: 100%</source>
+        <translation>部隊規模：100%</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>Time: Day</source>
+        <translation>時間帯：昼</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>バージョン情報</translation>
+    </message>
+    <message>
+        <source>Select Factions</source>
+        <translation>勢力を選択</translation>
+    </message>
+    <message>
+        <source>ENEMY FACTION</source>
+        <translation>敵勢力</translation>
+    </message>
+    <message>
+        <source>YOUR FACTION</source>
+        <translation>自勢力</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>続行</translation>
+    </message>
+    <message>
+        <source>Army size, excluding the General</source>
+        <translation>軍勢の部隊数（大将を除く）</translation>
+    </message>
+    <message>
+        <source>Enemy army</source>
+        <translation>敵軍</translation>
+    </message>
+    <message>
+        <source>ENEMY</source>
+        <translation>敵軍</translation>
+    </message>
+    <message>
+        <source>YOU</source>
+        <translation>自軍</translation>
+    </message>
+    <message>
+        <source>Your army</source>
+        <translation>自軍</translation>
+    </message>
+    <message>
+        <source>Select a Battle Map</source>
+        <translation>合戦マップを選択</translation>
+    </message>
+    <message>
+        <source>Last Battle</source>
+        <translation>前回の合戦</translation>
+    </message>
+    <message>
+        <source>Open Battle…</source>
+        <translation>合戦を開く…</translation>
+    </message>
+    <message>
+        <source>Save Battle…</source>
+        <translation>合戦を保存…</translation>
+    </message>
+    <message>
+        <source>Data Folder…</source>
+        <translation>データフォルダー…</translation>
+    </message>
+    <message>
+        <source>Choose the game&apos;s data folder, where Torivane installs the battle</source>
+        <translation>Torivaneが合戦を配置する、ゲームのデータフォルダーを選択します</translation>
+    </message>
+    <message>
+        <source>Random Battle</source>
+        <translation>ランダム合戦</translation>
+    </message>
+    <message>
+        <source>Compose a whole battle at random: a map, two clans and two armies of even strength</source>
+        <translation>マップ、2つの勢力、互角の2つの軍勢をランダムに選び、合戦を丸ごと編成します</translation>
+    </message>
+    <message>
+        <source>Random Army</source>
+        <translation>ランダム軍勢</translation>
+    </message>
+    <message>
+        <source>Fill the selected army at random, as strong as the other army</source>
+        <translation>選択中の軍勢を、相手の軍勢と同じ強さになるようランダムに編成します</translation>
+    </message>
+    <message>
+        <source>Copy Battle Code</source>
+        <translation>合戦コードをコピー</translation>
+    </message>
+    <message>
+        <source>Copy the battle as a line of text to paste into a chat (Ctrl+C); Ctrl+V pastes one</source>
+        <translation>チャットに貼り付けられる1行のテキストとして合戦をコピーします（Ctrl+C）。Ctrl+Vで貼り付けます</translation>
+    </message>
+    <message>
+        <source>The language Torivane speaks</source>
+        <translation>Torivaneの表示言語</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
+</context>
+<context>
+    <name>Maps</name>
+    <message>
+        <source>Sekigahara</source>
+        <translation>関ヶ原</translation>
+    </message>
+    <message>
+        <source>Sekigahara - Flatlands</source>
+        <translation>関ヶ原 - 平原</translation>
+    </message>
+    <message>
+        <source>Castle Siege</source>
+        <translation>攻城戦</translation>
+    </message>
+</context>
+<context>
+    <name>SavedBattle</name>
+    <message>
+        <source>null</source>
+        <extracomment>What a field of a saved battle holds: JSON&apos;s null, a word that stays as it is.</extracomment>
+        <translation>null</translation>
+    </message>
+    <message>
+        <source>true or false</source>
+        <extracomment>What a field of a saved battle holds: JSON&apos;s true or false, words that stay as they are.</extracomment>
+        <translation>true または false</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <extracomment>What a field of a saved battle holds.</extracomment>
+        <translation>数値</translation>
+    </message>
+    <message>
+        <source>a string</source>
+        <extracomment>What a field of a saved battle holds.</extracomment>
+        <translation>文字列</translation>
+    </message>
+    <message>
+        <source>an array</source>
+        <extracomment>What a field of a saved battle holds: a list of values in [ ].</extracomment>
+        <translation>配列</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <extracomment>What a field of a saved battle holds: fields in { }.</extracomment>
+        <translation>オブジェクト</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <extracomment>What a field of a saved battle holds.</extracomment>
+        <translation>空</translation>
+    </message>
+    <message>
+        <source>The battle &quot;%1&quot; has no &quot;%2&quot;.</source>
+        <extracomment>%1 is the path of a saved battle&apos;s file; %2 is a field of its JSON document, such as player.units, which stays as it is.</extracomment>
+        <translation>合戦「%1」に「%2」がありません。</translation>
+    </message>
+    <message>
+        <source>The battle &quot;%1&quot; gives &quot;%2&quot; as %3, where a string belongs.</source>
+        <extracomment>%1 is the path of a saved battle&apos;s file; %2 is a field of its JSON document, such as player.faction, which stays as it is; %3 is what the field holds, such as &quot;a number&quot;.</extracomment>
+        <translation>合戦「%1」の「%2」の値が%3です。ここには文字列が必要です。</translation>
+    </message>
+    <message>
+        <source>The battle &quot;%1&quot; gives &quot;%2&quot; as %3, where a whole number belongs.</source>
+        <extracomment>%1 is the path of a saved battle&apos;s file; %2 is a field of its JSON document, such as unitSize, which stays as it is; %3 is what the field holds, such as &quot;a string&quot;, or the number it holds, such as 2.5.</extracomment>
+        <translation>合戦「%1」の「%2」の値が%3です。ここには整数が必要です。</translation>
+    </message>
+    <message>
+        <source>The battle &quot;%1&quot; gives &quot;%2&quot; as %3, where true or false belongs.</source>
+        <extracomment>%1 is the path of a saved battle&apos;s file; %2 is a field of its JSON document, such as removeGenerals, which stays as it is; %3 is what the field holds, such as &quot;a number&quot;. true and false are JSON&apos;s words, which stay as they are.</extracomment>
+        <translation>合戦「%1」の「%2」の値が%3です。ここには true または false が必要です。</translation>
+    </message>
+    <message>
+        <source>The battle &quot;%1&quot; gives &quot;%2&quot; as %3, where an object belongs.</source>
+        <extracomment>%1 is the path of a saved battle&apos;s file; %2 is a field of its JSON document, such as player, which stays as it is; %3 is what the field holds, such as &quot;a number&quot;. An object is JSON&apos;s fields in { }.</extracomment>
+        <translation>合戦「%1」の「%2」の値が%3です。ここにはオブジェクトが必要です。</translation>
+    </message>
+    <message>
+        <source>The battle &quot;%1&quot; names the faction &quot;%2&quot;, which Torivane does not know.</source>
+        <extracomment>%1 is the path of a saved battle&apos;s file; %2 is the game&apos;s name of a clan, as the file has it.</extracomment>
+        <translation>合戦「%1」に、Torivaneが認識できない勢力「%2」が指定されています。</translation>
+    </message>
+    <message>
+        <source>The battle &quot;%1&quot; gives &quot;%2&quot; as %3, where an array of unit keys belongs.</source>
+        <extracomment>%1 is the path of a saved battle&apos;s file; %2 is a field of its JSON document, such as player.units, which stays as it is; %3 is what the field holds, such as &quot;a string&quot;. An array is JSON&apos;s list of values in [ ]; a unit key is the game&apos;s name of a unit.</extracomment>
+        <translation>合戦「%1」の「%2」の値が%3です。ここには部隊キーの配列が必要です。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The battle &quot;%1&quot; has %n units in the player&apos;s army; without generals an army holds at most %2.</source>
+        <extracomment>%1 is the path of a saved battle&apos;s file; %2 is the most units an army holds.</extracomment>
+        <translation>
+            <numerusform>合戦「%1」の自軍は%n部隊ですが、大将なしの軍勢は最大%2部隊です。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The battle &quot;%1&quot; has %n units in the player&apos;s army; with generals an army holds at most %2.</source>
+        <extracomment>%1 is the path of a saved battle&apos;s file; %2 is the most units an army holds.</extracomment>
+        <translation>
+            <numerusform>合戦「%1」の自軍は%n部隊ですが、大将ありの軍勢は最大%2部隊です。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The battle &quot;%1&quot; has %n units in the enemy&apos;s army; without generals an army holds at most %2.</source>
+        <extracomment>%1 is the path of a saved battle&apos;s file; %2 is the most units an army holds.</extracomment>
+        <translation>
+            <numerusform>合戦「%1」の敵軍は%n部隊ですが、大将なしの軍勢は最大%2部隊です。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The battle &quot;%1&quot; has %n units in the enemy&apos;s army; with generals an army holds at most %2.</source>
+        <extracomment>%1 is the path of a saved battle&apos;s file; %2 is the most units an army holds.</extracomment>
+        <translation>
+            <numerusform>合戦「%1」の敵軍は%n部隊ですが、大将ありの軍勢は最大%2部隊です。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The battle &quot;%1&quot; gives unit %2 of &quot;%3&quot; as %4, where a unit key belongs.</source>
+        <extracomment>%1 is the path of a saved battle&apos;s file; %2 is the unit&apos;s place in the list, counted from 1; %3 is a field of its JSON document, such as player.units, which stays as it is; %4 is what the unit&apos;s place holds, such as &quot;a number&quot;. A unit key is the game&apos;s name of a unit.</extracomment>
+        <translation>合戦「%1」の「%3」の%2番目の部隊の値が%4です。ここには部隊キーが必要です。</translation>
+    </message>
+    <message>
+        <source>The battle &quot;%1&quot; names the unit &quot;%2&quot;, which Torivane does not know.</source>
+        <extracomment>%1 is the path of a saved battle&apos;s file; %2 is the game&apos;s name of a unit, as the file has it.</extracomment>
+        <translation>合戦「%1」に、Torivaneが認識できない部隊「%2」が指定されています。</translation>
+    </message>
+    <message>
+        <source>The battle &quot;%1&quot; is empty.</source>
+        <extracomment>%1 is the path of a saved battle&apos;s file, or the word for the clipboard.</extracomment>
+        <translation>合戦「%1」は空です。</translation>
+    </message>
+    <message>
+        <source>The battle &quot;%1&quot; is cut short: its text ends before it is complete.</source>
+        <translation>合戦「%1」は途中で切れています。テキストが完結する前に終わっています。</translation>
+    </message>
+    <message>
+        <source>The battle &quot;%1&quot; is not a Torivane battle file: it is not JSON (%2 at character %3).</source>
+        <extracomment>%1 is the path of a saved battle&apos;s file; %2 is what the JSON reader found wrong, and %3 the place in the text where it did, counted in characters.</extracomment>
+        <translation>合戦「%1」はTorivaneの合戦ファイルではありません。JSONではありません（%3文字目：%2）。</translation>
+    </message>
+    <message>
+        <source>The battle &quot;%1&quot; is not a Torivane battle file.</source>
+        <translation>合戦「%1」はTorivaneの合戦ファイルではありません。</translation>
+    </message>
+    <message>
+        <source>The battle &quot;%1&quot; has format version %2, and this Torivane reads version %3: a newer Torivane is needed to open it.</source>
+        <extracomment>%1 is the path of a saved battle&apos;s file; %2 and %3 are numbers of versions of its format.</extracomment>
+        <translation>合戦「%1」の形式はバージョン%2ですが、このTorivaneが読めるのはバージョン%3です。開くには新しいTorivaneが必要です。</translation>
+    </message>
+    <message>
+        <source>The battle &quot;%1&quot; has format version %2, which Torivane does not know.</source>
+        <extracomment>%1 is the path of a saved battle&apos;s file; %2 is the number of a version of its format.</extracomment>
+        <translation>合戦「%1」の形式はバージョン%2ですが、Torivaneはこのバージョンに対応していません。</translation>
+    </message>
+    <message>
+        <source>The battle &quot;%1&quot; names the map &quot;%2&quot;, which Torivane does not know.</source>
+        <extracomment>%1 is the path of a saved battle&apos;s file; %2 is the name of a map, as the file has it.</extracomment>
+        <translation>合戦「%1」に、Torivaneが認識できないマップ「%2」が指定されています。</translation>
+    </message>
+    <message>
+        <source>The battle &quot;%1&quot; gives the time of day &quot;%2&quot;, which Torivane does not know (it is &quot;day&quot; or &quot;night&quot;).</source>
+        <extracomment>%1 is the path of a saved battle&apos;s file; %2 is a time of day, as the file has it. &quot;day&quot; and &quot;night&quot; are the words that the file has, which stay as they are.</extracomment>
+        <translation>合戦「%1」の時間帯「%2」をTorivaneは認識できません（「day」か「night」のどちらかです）。</translation>
+    </message>
+    <message>
+        <source>The battle &quot;%1&quot; gives the unit size %2 %, which Torivane does not offer (%3 or %4 %).</source>
+        <extracomment>%1 is the path of a saved battle&apos;s file; %2 is a unit size in percent, as the file has it; %3 are the unit sizes that Torivane offers, in percent, with commas between them, but for the largest, which is %4.</extracomment>
+        <translation>合戦「%1」の部隊規模 %2 % は、Torivaneでは選べません（%3 または %4 %）。</translation>
+    </message>
+    <message>
+        <source>The battle &quot;%1&quot; gives &quot;battleFile.sha256&quot; as &quot;%2&quot;, which is not a SHA-256 checksum (64 hexadecimal digits).</source>
+        <extracomment>%1 is the path of a saved battle&apos;s file; %2 is what its field battleFile.sha256 holds. battleFile.sha256 is the field&apos;s name and SHA-256 the name of a checksum: both stay as they are.</extracomment>
+        <translation>合戦「%1」の「battleFile.sha256」の値「%2」は、SHA-256チェックサム（16進数64桁）ではありません。</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateArchives</name>
+    <message>
+        <source>template for day battles</source>
+        <translation>昼の合戦用テンプレート</translation>
+    </message>
+    <message>
+        <source>template for night battles</source>
+        <translation>夜の合戦用テンプレート</translation>
+    </message>
+    <message>
+        <source>terrain of &quot;Sekigahara - Flatlands&quot;</source>
+        <translation>「関ヶ原 - 平原」の地形</translation>
+    </message>
+</context>
+<context>
+    <name>Units</name>
+    <message>
+        <source>Katana Ashigaru</source>
+        <translation>刀足軽</translation>
+    </message>
+    <message>
+        <source>Bow Cavalry</source>
+        <translation>弓騎馬隊</translation>
+    </message>
+    <message>
+        <source>Great Guard</source>
+        <translation>親衛隊</translation>
+    </message>
+    <message>
+        <source>Katana Hero</source>
+        <translation>刀豪傑</translation>
+    </message>
+    <message>
+        <source>Katana Ronin</source>
+        <translation>刀浪人</translation>
+    </message>
+    <message>
+        <source>Light Cavalry</source>
+        <translation>軽騎馬隊</translation>
+    </message>
+    <message>
+        <source>Fire Rockets</source>
+        <translation>火箭隊</translation>
+    </message>
+    <message>
+        <source>Samurai Retainers</source>
+        <translation>家臣団</translation>
+    </message>
+    <message>
+        <source>Yari Hero</source>
+        <translation>槍豪傑</translation>
+    </message>
+    <message>
+        <source>Yari Ronin</source>
+        <translation>槍浪人</translation>
+    </message>
+    <message>
+        <source>Fire Bomb Throwers</source>
+        <translation>焙烙玉投げ</translation>
+    </message>
+    <message>
+        <source>Katana Cavalry</source>
+        <translation>刀騎馬隊</translation>
+    </message>
+    <message>
+        <source>Yari Cavalry</source>
+        <translation>槍騎馬隊</translation>
+    </message>
+    <message>
+        <source>Fire Mangonels</source>
+        <translation>火炎投石機</translation>
+    </message>
+    <message>
+        <source>Onna-Bushi</source>
+        <translation>女武者</translation>
+    </message>
+    <message>
+        <source>Matchlock Warrior Monks</source>
+        <translation>鉄砲僧兵</translation>
+    </message>
+    <message>
+        <source>Kisho Ninja</source>
+        <translation>キショウ忍者</translation>
+    </message>
+    <message>
+        <source>Bow Warrior Monks</source>
+        <translation>弓僧兵</translation>
+    </message>
+    <message>
+        <source>Bow Samurai</source>
+        <translation>弓侍</translation>
+    </message>
+    <message>
+        <source>Matchlock Samurai</source>
+        <translation>鉄砲侍</translation>
+    </message>
+    <message>
+        <source>Katana Samurai</source>
+        <translation>刀侍</translation>
+    </message>
+    <message>
+        <source>Naginata Samurai</source>
+        <translation>薙刀侍</translation>
+    </message>
+    <message>
+        <source>Nodachi Samurai</source>
+        <translation>野太刀侍</translation>
+    </message>
+    <message>
+        <source>Yari Samurai</source>
+        <translation>槍侍</translation>
+    </message>
+    <message>
+        <source>Naginata Warrior Monks</source>
+        <translation>薙刀僧兵</translation>
+    </message>
+    <message>
+        <source>European Cannons</source>
+        <translation>南蛮大筒</translation>
+    </message>
+    <message>
+        <source>Bow Ashigaru</source>
+        <translation>弓足軽</translation>
+    </message>
+    <message>
+        <source>Matchlock Ashigaru</source>
+        <translation>鉄砲足軽</translation>
+    </message>
+    <message>
+        <source>Yari Ashigaru</source>
+        <translation>槍足軽</translation>
+    </message>
+    <message>
+        <source>Bow Hero</source>
+        <translation>弓豪傑</translation>
+    </message>
+</context>
+<context>
+    <name>torivane::ui::ArmyList</name>
+    <message>
+        <source>Remove unit</source>
+        <translation>部隊を削除</translation>
+    </message>
+    <message>
+        <source>Remove all units</source>
+        <translation>全部隊を削除</translation>
+    </message>
+    <message>
+        <source>Select units and press Delete to remove them, or double-click a unit. Right-click for more.</source>
+        <translation>部隊を選んでDeleteキーを押すか、部隊をダブルクリックすると削除できます。その他の操作は右クリックで。</translation>
+    </message>
+</context>
+<context>
+    <name>torivane::ui::BattleModel</name>
+    <message>
+        <source>Time: Night</source>
+        <translation>時間帯：夜</translation>
+    </message>
+    <message>
+        <source>Time: Day</source>
+        <translation>時間帯：昼</translation>
+    </message>
+    <message>
+        <source>Unit Size: %1%</source>
+        <extracomment>%1 is the unit size in percent, e.g. 150.</extracomment>
+        <translation>部隊規模：%1%</translation>
+    </message>
+    <message>
+        <source>Remove Generals: Yes</source>
+        <translation>大将除外：はい</translation>
+    </message>
+    <message>
+        <source>Remove Generals: No</source>
+        <translation>大将除外：いいえ</translation>
+    </message>
+    <message>
+        <source>Add %1</source>
+        <extracomment>An undo step; %1 is a unit&apos;s name.</extracomment>
+        <translation>%1を追加</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <extracomment>An undo step; %1 is a unit&apos;s name.</extracomment>
+        <translation>%1を削除</translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove %n units</source>
+        <extracomment>An undo step; always two units or more.</extracomment>
+        <translation>
+            <numerusform>%n部隊を削除</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Remove all units of your army</source>
+        <translation>自軍の全部隊を削除</translation>
+    </message>
+    <message>
+        <source>Remove all units of the enemy army</source>
+        <translation>敵軍の全部隊を削除</translation>
+    </message>
+    <message>
+        <source>Choose the map %1</source>
+        <extracomment>An undo step; %1 is a map&apos;s name.</extracomment>
+        <translation>マップ「%1」を選択</translation>
+    </message>
+    <message>
+        <source>Choose no map</source>
+        <translation>マップの選択を解除</translation>
+    </message>
+    <message>
+        <source>Choose %1 for your army</source>
+        <extracomment>An undo step; %1 is a clan&apos;s name.</extracomment>
+        <translation>自軍の勢力に%1を選択</translation>
+    </message>
+    <message>
+        <source>Choose %1 for the enemy</source>
+        <translation>敵軍の勢力に%1を選択</translation>
+    </message>
+    <message>
+        <source>Choose no faction for your army</source>
+        <translation>自軍の勢力の選択を解除</translation>
+    </message>
+    <message>
+        <source>Choose no faction for the enemy</source>
+        <translation>敵軍の勢力の選択を解除</translation>
+    </message>
+    <message>
+        <source>Open %1</source>
+        <extracomment>An undo step; %1 is the name of the battle file opened, without its suffix.</extracomment>
+        <translation>%1を開く</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+</context>
+<context>
+    <name>torivane::ui::FormMain</name>
+    <message>
+        <source>Torivane battles (*.torivane)</source>
+        <translation>Torivane合戦ファイル (*.torivane)</translation>
+    </message>
+    <message>
+        <source>Battle files (*.xml)</source>
+        <translation>合戦ファイル (*.xml)</translation>
+    </message>
+    <message>
+        <source>Oops</source>
+        <extracomment>The title of a message that refuses what the player asked for.</extracomment>
+        <translation>おっと</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>Select Armies</source>
+        <translation>軍勢を選択</translation>
+    </message>
+    <message>
+        <source>Select Factions</source>
+        <translation>勢力を選択</translation>
+    </message>
+    <message>
+        <source>Save Battle…</source>
+        <translation>合戦を保存…</translation>
+    </message>
+    <message>
+        <source>Open Battle…</source>
+        <translation>合戦を開く…</translation>
+    </message>
+    <message>
+        <source>Copy Battle Code</source>
+        <translation>合戦コードをコピー</translation>
+    </message>
+    <message>
+        <source>Paste Battle</source>
+        <translation>合戦を貼り付け</translation>
+    </message>
+    <message>
+        <source>Click on a Unit to add that unit to the selected army.</source>
+        <translation>部隊をクリックすると、選択中の軍勢に追加されます。</translation>
+    </message>
+    <message>
+        <source>Data folder: %1</source>
+        <extracomment>%1 is the path of the game&apos;s data folder.</extracomment>
+        <translation>データフォルダー：%1</translation>
+    </message>
+    <message>
+        <source>Open the battle of the last generation</source>
+        <translation>前回作成した合戦を開きます</translation>
+    </message>
+    <message>
+        <source>There is no last battle yet: once &quot;Continue&quot; has written a battle, it can be opened here again.</source>
+        <translation>前回の合戦はまだありません。「続行」で合戦を書き出すと、ここから再び開けるようになります。</translation>
+    </message>
+    <message>
+        <source>Map: %1</source>
+        <extracomment>%1 is the map&apos;s name.</extracomment>
+        <translation>マップ：%1</translation>
+    </message>
+    <message>
+        <source>Your Army %1/%2</source>
+        <extracomment>%1 units in the army out of at most %2.</extracomment>
+        <translation>自軍 %1/%2</translation>
+    </message>
+    <message>
+        <source>Enemy Army %1/%2</source>
+        <translation>敵軍 %1/%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your army fields %n soldiers</source>
+        <translation>
+            <numerusform>自軍の兵数：%n人</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The enemy fields %n soldiers</source>
+        <translation>
+            <numerusform>敵軍の兵数：%n人</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>At the chosen unit size</source>
+        <translation>選択した部隊規模での人数</translation>
+    </message>
+    <message>
+        <source>At the chosen unit size, the general included</source>
+        <translation>選択した部隊規模での人数（大将を含む）</translation>
+    </message>
+    <message>
+        <source>no clan yet</source>
+        <translation>勢力未選択</translation>
+    </message>
+    <message>
+        <source>Save changes to this battle before closing?</source>
+        <translation>閉じる前に、この合戦の変更を保存しますか？</translation>
+    </message>
+    <message>
+        <source>Select a battle map to use!</source>
+        <translation>使う合戦マップを選んでください！</translation>
+    </message>
+    <message>
+        <source>Select Battle</source>
+        <translation>合戦を選択</translation>
+    </message>
+    <message>
+        <source>Torivane by the Torivane developers
+
+Version %1. Copyright (c) 2026 the Torivane developers. Licensed under the GNU GPL, version 3 or later.
+
+All artwork is drawn for Torivane; the game, its units and its names belong to the game&apos;s maker.</source>
+        <extracomment>%1 is the version number. The game is the battle game Torivane composes battles for.</extracomment>
+        <translation>Torivane（制作：Torivane開発者）
+
+バージョン %1。Copyright (c) 2026 the Torivane developers. GNU GPL バージョン3以降のライセンスで提供されています。
+
+アートワークはすべてTorivaneのために描かれたものです。ゲーム、その部隊および名称はゲーム制作元に帰属します。</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>バージョン情報</translation>
+    </message>
+    <message>
+        <source>Battle Opened</source>
+        <translation>合戦を開きました</translation>
+    </message>
+    <message>
+        <source>Last Battle</source>
+        <translation>前回の合戦</translation>
+    </message>
+    <message>
+        <source>Open Battle Code</source>
+        <translation>合戦コードを開く</translation>
+    </message>
+    <message>
+        <source>Random Battle</source>
+        <translation>ランダム合戦</translation>
+    </message>
+    <message>
+        <source>Random Army</source>
+        <translation>ランダム軍勢</translation>
+    </message>
+    <message>
+        <source>Open Battle</source>
+        <translation>合戦を開く</translation>
+    </message>
+    <message>
+        <source>Save Battle</source>
+        <translation>合戦を保存</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <extracomment>%1 is the name of the file the battle was saved as, without its suffix.</extracomment>
+        <translation>%1として保存しました</translation>
+    </message>
+</context>
+</TS>
