@@ -56,7 +56,10 @@ wineserver -k 2>/dev/null || true
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
 x86_64-w64-mingw32-strip -o "$stage/torivane.exe" "$exe"
-sed -e "s/@VERSION@/$version/g" -e "s/@QT_VERSION@/$qt_version/g" \
+# The title's underline as long as the title.
+title="Torivane $version for Windows"
+rule=$(printf '%*s' "${#title}" '' | tr ' ' '=')
+sed -e "s/@VERSION@/$version/g" -e "s/@QT_VERSION@/$qt_version/g" -e "s/@TITLE_RULE@/$rule/" \
     "$root/tools/windows/README-players.txt" | sed 's/$/\r/' >"$stage/README.txt"
 mkdir -p "$stage/LICENSES/Torivane" "$stage/LICENSES/Qt" "$stage/LICENSES/MinGW-w64"
 sed 's/$/\r/' "$root/LICENSE" >"$stage/LICENSES/Torivane/LICENSE.txt"
