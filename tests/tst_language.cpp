@@ -236,6 +236,31 @@ private Q_SLOTS:
         QCOMPARE(tool.document.undoStack().redoText(), englishStep);
     }
 
+    // A language whose characters no installed font has says so on the language choice, and
+    // which fonts it needs; the others say nothing.
+    void missingFonts_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("withCjk");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("German, Latin fonts") << "de" << false << "";
+        QTest::newRow("Japanese without a font for it") << "ja" << false << "Noto Sans CJK";
+        QTest::newRow("Chinese without a font for it") << "zh_CN" << false << "Noto Sans CJK";
+        QTest::newRow("Japanese with one") << "ja" << true << "";
+    }
+
+    void missingFonts() {
+        QFETCH(QString, code);
+        QFETCH(bool, withCjk);
+        QFETCH(QString, named);
+        QList<QFontDatabase::WritingSystem> installed{QFontDatabase::Latin,
+                                                      QFontDatabase::Cyrillic};
+        if (withCjk)
+            installed << QFontDatabase::Japanese << QFontDatabase::SimplifiedChinese;
+        const QString note = ui::missingFonts(code, installed);
+        QCOMPARE(note.isEmpty(), named.isEmpty());
+        QVERIFY(note.contains(named));
+    }
+
     // The battle file is the same bytes whatever the language (the portraits aside).
     void battleFileInEveryLanguage() {
         QByteArray english;

@@ -84,6 +84,8 @@ test)
     cmake --build "$build" -j "$jobs"
     # Formatting is part of passing.
     (cd "$root" && git ls-files '*.cpp' '*.h' | xargs -r clang-format --dry-run --Werror)
+    # So is a translation of every text (unfinished ones fail the build itself).
+    cmake --build "$build" --target torivane_translations_current
     ctest --test-dir "$build" --output-on-failure -j "$jobs"
     ;;
 asan)

@@ -1293,5 +1293,14 @@ Alle Grafiken wurden für Torivane gezeichnet; das Spiel, seine Einheiten und se
         <extracomment>%1 is the name of the file the battle was saved as, without its suffix.</extracomment>
         <translation>Gespeichert als %1</translation>
     </message>
+    <message>
+        <source>%1 (no font)</source>
+        <translation>%1 (keine Schrift)</translation>
+    </message>
+    <message>
+        <source>No installed font has the characters of %1: install one that has them, such as %2, and start Torivane again.</source>
+        <extracomment>The tooltip of a language on the language choice for which no font is installed; %1 is the name of its script, such as Japanese, and %2 a font that has it.</extracomment>
+        <translation>Keine installierte Schrift enthält die Zeichen von %1: Installiere eine, die sie enthält, etwa %2, und starte Torivane neu.</translation>
+    </message>
 </context>
 </TS>

@@ -1293,5 +1293,14 @@ Todas las ilustraciones se han dibujado para Torivane; el juego, sus unidades y 
         <extracomment>%1 is the name of the file the battle was saved as, without its suffix.</extracomment>
         <translation>Guardada como %1</translation>
     </message>
+    <message>
+        <source>%1 (no font)</source>
+        <translation>%1 (sin fuente)</translation>
+    </message>
+    <message>
+        <source>No installed font has the characters of %1: install one that has them, such as %2, and start Torivane again.</source>
+        <extracomment>The tooltip of a language on the language choice for which no font is installed; %1 is the name of its script, such as Japanese, and %2 a font that has it.</extracomment>
+        <translation>Ninguna fuente instalada tiene los caracteres de %1: instala una que los tenga, como %2, y vuelve a iniciar Torivane.</translation>
+    </message>
 </context>
 </TS>

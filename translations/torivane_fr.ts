@@ -5,17 +5,17 @@
     <name>BattleCode</name>
     <message>
         <source>This battle code is damaged: a character is missing or mistyped.</source>
-        <translation>Ce code de bataille est endommagé : un caractère manque ou a été mal saisi.</translation>
+        <translation>Ce code de bataille est endommagé&#xa0;: un caractère manque ou a été mal saisi.</translation>
     </message>
     <message>
         <source>This is not a battle code: a battle code begins with &quot;%1&quot;.</source>
         <extracomment>%1 is how every battle code begins, as TRV1-: it stays as it is.</extracomment>
-        <translation>Ce n’est pas un code de bataille : un code de bataille commence par « %1 ».</translation>
+        <translation>Ce n’est pas un code de bataille&#xa0;: un code de bataille commence par «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>This battle code is of format %1, and this Torivane reads format %2: a newer Torivane is needed to open it.</source>
         <extracomment>%1 and %2 are the numbers of formats of battle codes, such as 2 in TRV2-.</extracomment>
-        <translation>Ce code de bataille est au format %1, et cette version de Torivane lit le format %2 : il faut un Torivane plus récent pour l’ouvrir.</translation>
+        <translation>Ce code de bataille est au format %1, et cette version de Torivane lit le format %2&#xa0;: il faut un Torivane plus récent pour l’ouvrir.</translation>
     </message>
     <message>
         <source>This battle code is of format %1, which Torivane does not know.</source>
@@ -50,7 +50,7 @@
     <message>
         <source>Cannot write the battle file: the folder &quot;%1&quot; does not exist</source>
         <extracomment>%1 is the path of the folder that the battle file (the XML file that the game reads) goes into. Like the other messages of a failed file operation, it ends without a full stop.</extracomment>
-        <translation>Impossible d’écrire le fichier de bataille : le dossier « %1 » n’existe pas</translation>
+        <translation>Impossible d’écrire le fichier de bataille&#xa0;: le dossier «&#xa0;%1&#xa0;» n’existe pas</translation>
     </message>
 </context>
 <context>
@@ -67,12 +67,12 @@
     </message>
     <message>
         <source>There is no battle on the clipboard: copy a battle code, a chat line with one, or a Torivane battle or its file, and paste again.</source>
-        <translation>Le presse-papiers ne contient aucune bataille : copiez un code de bataille, une ligne de discussion qui en contient un, ou une bataille Torivane ou son fichier, puis collez à nouveau.</translation>
+        <translation>Le presse-papiers ne contient aucune bataille&#xa0;: copiez un code de bataille, une ligne de discussion qui en contient un, ou une bataille Torivane ou son fichier, puis collez à nouveau.</translation>
     </message>
     <message>
         <source>There is no last battle yet: &quot;%1&quot; does not exist. Compose a battle and press &quot;Continue&quot;, and Torivane keeps it for next time.</source>
         <extracomment>%1 is the path of the battle file (the XML file that the game reads). &quot;Continue&quot; is the caption of the window&apos;s button: write it as that button is captioned.</extracomment>
-        <translation>Il n’y a pas encore de dernière bataille : « %1 » n’existe pas. Composez une bataille et cliquez sur « Continuer » : Torivane la gardera pour la prochaine fois.</translation>
+        <translation>Il n’y a pas encore de dernière bataille&#xa0;: «&#xa0;%1&#xa0;» n’existe pas. Composez une bataille et cliquez sur «&#xa0;Continuer&#xa0;»&#xa0;: Torivane la gardera pour la prochaine fois.</translation>
     </message>
 </context>
 <context>
@@ -80,55 +80,55 @@
     <message>
         <source>The battle file &quot;%1&quot; names the unit &quot;%2&quot;, which Torivane does not know.</source>
         <extracomment>%1 is the path of a battle file; %2 is the game&apos;s name of a unit, as the file has it.</extracomment>
-        <translation>Le fichier de bataille « %1 » mentionne l’unité « %2 », que Torivane ne connaît pas.</translation>
+        <translation>Le fichier de bataille «&#xa0;%1&#xa0;» mentionne l’unité «&#xa0;%2&#xa0;», que Torivane ne connaît pas.</translation>
     </message>
     <message>
         <source>The battle file &quot;%1&quot; names the faction &quot;%2&quot;, which Torivane does not know.</source>
         <extracomment>%1 is the path of a battle file; %2 is the game&apos;s name of a clan, as the file has it.</extracomment>
-        <translation>Le fichier de bataille « %1 » mentionne le clan « %2 », que Torivane ne connaît pas.</translation>
+        <translation>Le fichier de bataille «&#xa0;%1&#xa0;» mentionne le clan «&#xa0;%2&#xa0;», que Torivane ne connaît pas.</translation>
     </message>
     <message>
         <source>The battle file &quot;%1&quot; is not well-formed: line %2: %3.</source>
         <extracomment>%1 is the path of a battle file (the XML file that the game reads); %2 is a line number in it, and %3 what the XML reader found wrong there.</extracomment>
-        <translation>Le fichier de bataille « %1 » est mal formé : ligne %2 : %3.</translation>
+        <translation>Le fichier de bataille «&#xa0;%1&#xa0;» est mal formé&#xa0;: ligne %2&#xa0;: %3.</translation>
     </message>
     <message>
         <source>The battle file &quot;%1&quot; is not a battle file.</source>
-        <translation>Le fichier de bataille « %1 » n’est pas un fichier de bataille.</translation>
+        <translation>Le fichier de bataille «&#xa0;%1&#xa0;» n’est pas un fichier de bataille.</translation>
     </message>
     <message>
         <source>The battle file &quot;%1&quot; names the map &quot;%2&quot;, which Torivane does not know.</source>
         <extracomment>%1 is the path of a battle file; %2 is the game&apos;s name of a terrain, as the file has it.</extracomment>
-        <translation>Le fichier de bataille « %1 » mentionne la carte « %2 », que Torivane ne connaît pas.</translation>
+        <translation>Le fichier de bataille «&#xa0;%1&#xa0;» mentionne la carte «&#xa0;%2&#xa0;», que Torivane ne connaît pas.</translation>
     </message>
     <message>
         <source>The battle file &quot;%1&quot; does not hold both armies.</source>
-        <translation>Le fichier de bataille « %1 » ne contient pas les deux armées.</translation>
+        <translation>Le fichier de bataille «&#xa0;%1&#xa0;» ne contient pas les deux armées.</translation>
     </message>
     <message>
         <source>The battle file &quot;%1&quot; does not name the faction of both armies.</source>
-        <translation>Le fichier de bataille « %1 » n’indique pas le clan des deux armées.</translation>
+        <translation>Le fichier de bataille «&#xa0;%1&#xa0;» n’indique pas le clan des deux armées.</translation>
     </message>
     <message>
         <source>The battle file &quot;%1&quot; has a general on one side only.</source>
-        <translation>Le fichier de bataille « %1 » n’a de général que d’un seul côté.</translation>
+        <translation>Le fichier de bataille «&#xa0;%1&#xa0;» n’a de général que d’un seul côté.</translation>
     </message>
     <message>
         <source>The battle file &quot;%1&quot; has more units in an army than it may have.</source>
-        <translation>Le fichier de bataille « %1 » compte dans une armée plus d’unités que permis.</translation>
+        <translation>Le fichier de bataille «&#xa0;%1&#xa0;» compte dans une armée plus d’unités que permis.</translation>
     </message>
     <message>
         <source>The battle file &quot;%1&quot; has soldier numbers that match no unit size.</source>
-        <translation>Le fichier de bataille « %1 » a des nombres de soldats qui ne correspondent à aucun réglage d’effectifs.</translation>
+        <translation>Le fichier de bataille «&#xa0;%1&#xa0;» a des nombres de soldats qui ne correspondent à aucun réglage d’effectifs.</translation>
     </message>
     <message>
         <source>The battle file &quot;%1&quot; was opened as a day battle on &quot;%2&quot;: a battle file does not say the time of day, nor whether it is fought on &quot;%2&quot; or on &quot;%3&quot;.</source>
         <extracomment>%1 is the path of a battle file; %2 and %3 are two maps of the map list that have the same battle file, by their names there.</extracomment>
-        <translation>Le fichier de bataille « %1 » a été ouvert comme une bataille de jour sur « %2 » : un fichier de bataille n’indique ni s’il fait jour ou nuit, ni si la bataille se livre sur « %2 » ou sur « %3 ».</translation>
+        <translation>Le fichier de bataille «&#xa0;%1&#xa0;» a été ouvert comme une bataille de jour sur «&#xa0;%2&#xa0;»&#xa0;: un fichier de bataille n’indique ni s’il fait jour ou nuit, ni si la bataille se livre sur «&#xa0;%2&#xa0;» ou sur «&#xa0;%3&#xa0;».</translation>
     </message>
     <message>
         <source>The battle file &quot;%1&quot; was opened as a day battle: a battle file does not say the time of day.</source>
-        <translation>Le fichier de bataille « %1 » a été ouvert comme une bataille de jour : un fichier de bataille n’indique pas s’il fait jour ou nuit.</translation>
+        <translation>Le fichier de bataille «&#xa0;%1&#xa0;» a été ouvert comme une bataille de jour&#xa0;: un fichier de bataille n’indique pas s’il fait jour ou nuit.</translation>
     </message>
 </context>
 <context>
@@ -335,7 +335,7 @@
     <message>
         <source>Builds a custom battle for the game. The game&apos;s data folder is the one given with --data-folder; otherwise the folder that holds the tool, when it has a &quot;Torivane&quot; folder; otherwise the folder chosen last time; otherwise the tool asks for it.</source>
         <extracomment>The paragraph under the usage line of --help. --data-folder is the option&apos;s name and Torivane the name of a folder; both stay as they are.</extracomment>
-        <translation>Crée une bataille personnalisée pour le jeu. Le dossier de données du jeu est celui donné avec --data-folder ; à défaut, le dossier qui contient l’outil, s’il a un dossier « Torivane » ; à défaut, le dossier choisi la dernière fois ; sinon, l’outil le demande.</translation>
+        <translation>Crée une bataille personnalisée pour le jeu. Le dossier de données du jeu est celui donné avec --data-folder&#xa0;; à défaut, le dossier qui contient l’outil, s’il a un dossier «&#xa0;Torivane&#xa0;»&#xa0;; à défaut, le dossier choisi la dernière fois&#xa0;; sinon, l’outil le demande.</translation>
     </message>
     <message>
         <source>Use DIR as the game&apos;s data folder.</source>
@@ -345,7 +345,7 @@
     <message>
         <source>Speak the language CODE: %1.</source>
         <extracomment>What the option --language &lt;CODE&gt; does, in --help. CODE stands for the code given after the option and stays as it is; %1 lists the codes with each language&apos;s own name, such as &quot;en (English), de (Deutsch)&quot;.</extracomment>
-        <translation>Utiliser la langue CODE : %1.</translation>
+        <translation>Utiliser la langue CODE&#xa0;: %1.</translation>
     </message>
     <message>
         <source>A battle file to open at start, or a battle code (TRV1-...) or link (torivane:TRV1-...).</source>
@@ -370,12 +370,12 @@
     <message>
         <source>Torivane does not speak the language &quot;%1&quot;. The languages there are: %2.</source>
         <extracomment>%1 is the code given with --language, as given; %2 lists the codes there are, each with its language&apos;s own name, such as &quot;en (English), de (Deutsch)&quot;.</extracomment>
-        <translation>Torivane ne parle pas la langue « %1 ». Langues disponibles : %2.</translation>
+        <translation>Torivane ne parle pas la langue «&#xa0;%1&#xa0;». Langues disponibles&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Unexpected argument &quot;%1&quot;: only one battle file can be opened at a time.</source>
         <extracomment>%1 is the second file (or battle code) given on the command line, as given.</extracomment>
-        <translation>Argument inattendu « %1 » : un seul fichier de bataille peut être ouvert à la fois.</translation>
+        <translation>Argument inattendu «&#xa0;%1&#xa0;»&#xa0;: un seul fichier de bataille peut être ouvert à la fois.</translation>
     </message>
     <message>
         <source>The battle file %1 does not exist.</source>
@@ -393,7 +393,7 @@
     <message>
         <source>Torivane installs the battles you build into the game&apos;s data folder, the folder that holds the game&apos;s .pack files: choose it in the window that follows.</source>
         <extracomment>Torivane is the tool&apos;s name; .pack is the ending of the game&apos;s archive files.</extracomment>
-        <translation>Torivane installe les batailles que vous créez dans le dossier de données du jeu, celui qui contient les fichiers .pack du jeu : choisissez-le dans la fenêtre suivante.</translation>
+        <translation>Torivane installe les batailles que vous créez dans le dossier de données du jeu, celui qui contient les fichiers .pack du jeu&#xa0;: choisissez-le dans la fenêtre suivante.</translation>
     </message>
     <message>
         <source>Data Folder</source>
@@ -407,7 +407,7 @@
     <message>
         <source>The folder %1 has no &quot;%2&quot; folder. In the game&apos;s data folder, Torivane needs:</source>
         <extracomment>%1 is the folder the player chose, in quotes; %2 the name of the tool&apos;s folder, Torivane, which stays as it is. The second Torivane is the tool&apos;s name. A list of what the tool&apos;s folder holds follows.</extracomment>
-        <translation>Le dossier %1 ne contient pas de dossier « %2 ». Dans le dossier de données du jeu, Torivane a besoin de :</translation>
+        <translation>Le dossier %1 ne contient pas de dossier «&#xa0;%2&#xa0;». Dans le dossier de données du jeu, Torivane a besoin de&#xa0;:</translation>
     </message>
     <message>
         <source>where the battle file is written</source>
@@ -417,7 +417,7 @@
     <message>
         <source>Create &quot;%1&quot; and %2 in this folder now? Then put the three template archives from the game&apos;s modding material into &quot;%1&quot;.</source>
         <extracomment>%1 is the name of the tool&apos;s folder, Torivane, and %2 the folder in it for the battle file, &quot;Torivane/BattleXMLs&quot; in quotes; names that stay as they are.</extracomment>
-        <translation>Créer « %1 » et %2 dans ce dossier maintenant ? Placez ensuite dans « %1 » les trois archives modèles fournies avec les outils de modding du jeu.</translation>
+        <translation>Créer «&#xa0;%1&#xa0;» et %2 dans ce dossier maintenant&#xa0;? Placez ensuite dans «&#xa0;%1&#xa0;» les trois archives modèles fournies avec les outils de modding du jeu.</translation>
     </message>
     <message>
         <source>Choose No to pick another folder.</source>
@@ -441,7 +441,7 @@
     <message>
         <source>Torivane cannot remember the data folder for the next start: cannot write %1.</source>
         <extracomment>Torivane is the tool&apos;s name; %1 the file that holds its settings, in quotes.</extracomment>
-        <translation>Torivane ne peut pas retenir le dossier de données pour le prochain démarrage : impossible d’écrire %1.</translation>
+        <translation>Torivane ne peut pas retenir le dossier de données pour le prochain démarrage&#xa0;: impossible d’écrire %1.</translation>
     </message>
 </context>
 <context>
@@ -456,22 +456,22 @@
     <message>
         <source>Cannot read %1: %2</source>
         <extracomment>%1 is a file, in quotes; %2 the reason, such as &quot;the file is larger than 1 MB&quot; or the system&apos;s own.</extracomment>
-        <translation>Impossible de lire %1 : %2</translation>
+        <translation>Impossible de lire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
         <extracomment>%1 is a file, in quotes; %2 the reason, such as &quot;the file is read-only&quot; or the system&apos;s own.</extracomment>
-        <translation>Impossible d’écrire %1 : %2</translation>
+        <translation>Impossible d’écrire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Cannot delete %1: %2</source>
         <extracomment>%1 is a file, in quotes; %2 the reason, the system&apos;s own.</extracomment>
-        <translation>Impossible de supprimer %1 : %2</translation>
+        <translation>Impossible de supprimer %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Cannot create the folder %1: %2</source>
         <extracomment>%1 is a folder, in quotes; %2 the reason, the system&apos;s own.</extracomment>
-        <translation>Impossible de créer le dossier %1 : %2</translation>
+        <translation>Impossible de créer le dossier %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>the file is read-only</source>
@@ -504,12 +504,12 @@
     <message>
         <source>Cannot copy %1 to %2: %3</source>
         <extracomment>%1 is the file copied, %2 the file the copy was to become, both in quotes; %3 the reason, such as &quot;the file is read-only&quot; or the system&apos;s own.</extracomment>
-        <translation>Impossible de copier %1 vers %2 : %3</translation>
+        <translation>Impossible de copier %1 vers %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>%1 (%2): its old copy is %3</source>
         <extracomment>One line of a list of files that could not be put back: %1 is such a file, %2 the system&apos;s reason, %3 the old copy of the file that is kept; files in quotes.</extracomment>
-        <translation>%1 (%2) : son ancienne copie est %3</translation>
+        <translation>%1 (%2)&#xa0;: son ancienne copie est %3</translation>
     </message>
     <message>
         <source>%1
@@ -519,7 +519,7 @@ These files could not be put back as they were; their old copies are kept, for y
         <extracomment>%1 is the failure that made the files go back as they were, such as &quot;Cannot write &lt;file&gt;: &lt;reason&gt;&quot;; %2 the files that could not, one line each.</extracomment>
         <translation>%1
 
-Ces fichiers n’ont pas pu être rétablis tels qu’ils étaient ; leurs anciennes copies sont conservées, à vous de leur redonner leur nom d’origine :
+Ces fichiers n’ont pas pu être rétablis tels qu’ils étaient&#xa0;; leurs anciennes copies sont conservées, à vous de leur redonner leur nom d’origine&#xa0;:
 %2</translation>
     </message>
 </context>
@@ -537,42 +537,42 @@ Ces fichiers n’ont pas pu être rétablis tels qu’ils étaient ; leurs anci
     </message>
     <message>
         <source>Select a battle map to use!</source>
-        <translation>Choisissez une carte de bataille !</translation>
+        <translation>Choisissez une carte de bataille&#xa0;!</translation>
     </message>
     <message>
         <source>Please add at least one unit to your army!</source>
-        <translation>Ajoutez au moins une unité à votre armée !</translation>
+        <translation>Ajoutez au moins une unité à votre armée&#xa0;!</translation>
     </message>
     <message>
         <source>Please add at least one unit to the enemy army!</source>
-        <translation>Ajoutez au moins une unité à l’armée ennemie !</translation>
+        <translation>Ajoutez au moins une unité à l’armée ennemie&#xa0;!</translation>
     </message>
     <message>
         <source>Please select your faction!</source>
-        <translation>Choisissez votre clan !</translation>
+        <translation>Choisissez votre clan&#xa0;!</translation>
     </message>
     <message>
         <source>Please select the enemies faction!</source>
-        <translation>Choisissez le clan ennemi !</translation>
+        <translation>Choisissez le clan ennemi&#xa0;!</translation>
     </message>
     <message>
         <source>Your %1 file is missing!
 Torivane looks for it here: &quot;%2&quot;</source>
         <extracomment>%1 is the file name of a template archive, such as DayTime.pack, which stays as it is; %2 is the path where Torivane looks for it.</extracomment>
-        <translation>Votre fichier %1 est introuvable !
-Torivane le cherche ici : « %2 »</translation>
+        <translation>Votre fichier %1 est introuvable&#xa0;!
+Torivane le cherche ici&#xa0;: «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>An earlier change in the data folder was interrupted, and these files are missing; their old copies are still there, for you to rename back:
 %1</source>
         <extracomment>%1 is the list of those files, one a line.</extracomment>
-        <translation>Une modification antérieure du dossier de données a été interrompue, et ces fichiers manquent ; leurs anciennes copies sont toujours là, à vous de leur redonner leur nom d’origine :
+        <translation>Une modification antérieure du dossier de données a été interrompue, et ces fichiers manquent&#xa0;; leurs anciennes copies sont toujours là, à vous de leur redonner leur nom d’origine&#xa0;:
 %1</translation>
     </message>
     <message>
         <source>Make &quot;%1&quot; writable, and close the game if it holds a file there, or choose another data folder with &quot;Data Folder…&quot;.</source>
         <extracomment>%1 is the path of the data folder. &quot;Data Folder…&quot; is the caption of the window&apos;s button: write it as that button is captioned.</extracomment>
-        <translation>Rendez « %1 » accessible en écriture et fermez le jeu s’il y utilise un fichier, ou choisissez un autre dossier de données avec « Dossier du jeu… ».</translation>
+        <translation>Rendez «&#xa0;%1&#xa0;» accessible en écriture et fermez le jeu s’il y utilise un fichier, ou choisissez un autre dossier de données avec «&#xa0;Dossier du jeu…&#xa0;».</translation>
     </message>
     <message>
         <source>Error</source>
@@ -582,7 +582,7 @@ Torivane le cherche ici : « %2 »</translation>
     <message>
         <source>XML FILE CREATED!</source>
         <extracomment>Said when the battle file, the XML file that the game reads, is written.</extracomment>
-        <translation>FICHIER XML CRÉÉ !</translation>
+        <translation>FICHIER XML CRÉÉ&#xa0;!</translation>
     </message>
     <message>
         <source>Done</source>
@@ -604,11 +604,11 @@ Les unités du jeu peuvent différer du produit final du créateur du jeu.</tran
     </message>
     <message>
         <source>Remove Generals: No</source>
-        <translation>Sans généraux : Non</translation>
+        <translation>Sans généraux&#xa0;: Non</translation>
     </message>
     <message>
         <source>Unit Size: 100%</source>
-        <translation>Effectifs : 100 %</translation>
+        <translation>Effectifs&#xa0;: 100&#xa0;%</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -616,7 +616,7 @@ Les unités du jeu peuvent différer du produit final du créateur du jeu.</tran
     </message>
     <message>
         <source>Time: Day</source>
-        <translation>Heure : Jour</translation>
+        <translation>Heure&#xa0;: Jour</translation>
     </message>
     <message>
         <source>About</source>
@@ -688,7 +688,7 @@ Les unités du jeu peuvent différer du produit final du créateur du jeu.</tran
     </message>
     <message>
         <source>Compose a whole battle at random: a map, two clans and two armies of even strength</source>
-        <translation>Composer une bataille entière au hasard : une carte, deux clans et deux armées de force égale</translation>
+        <translation>Composer une bataille entière au hasard&#xa0;: une carte, deux clans et deux armées de force égale</translation>
     </message>
     <message>
         <source>Random Army</source>
@@ -704,7 +704,7 @@ Les unités du jeu peuvent différer du produit final du créateur du jeu.</tran
     </message>
     <message>
         <source>Copy the battle as a line of text to paste into a chat (Ctrl+C); Ctrl+V pastes one</source>
-        <translation>Copier la bataille sous forme d’une ligne de texte à coller dans une discussion (Ctrl+C) ; Ctrl+V en colle une</translation>
+        <translation>Copier la bataille sous forme d’une ligne de texte à coller dans une discussion (Ctrl+C)&#xa0;; Ctrl+V en colle une</translation>
     </message>
     <message>
         <source>The language Torivane speaks</source>
@@ -770,127 +770,127 @@ Les unités du jeu peuvent différer du produit final du créateur du jeu.</tran
     <message>
         <source>The battle &quot;%1&quot; has no &quot;%2&quot;.</source>
         <extracomment>%1 is the path of a saved battle&apos;s file; %2 is a field of its JSON document, such as player.units, which stays as it is.</extracomment>
-        <translation>La bataille « %1 » n’a pas de « %2 ».</translation>
+        <translation>La bataille «&#xa0;%1&#xa0;» n’a pas de «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>The battle &quot;%1&quot; gives &quot;%2&quot; as %3, where a string belongs.</source>
         <extracomment>%1 is the path of a saved battle&apos;s file; %2 is a field of its JSON document, such as player.faction, which stays as it is; %3 is what the field holds, such as &quot;a number&quot;.</extracomment>
-        <translation>Dans la bataille « %1 », « %2 » est %3 au lieu d’une chaîne.</translation>
+        <translation>Dans la bataille «&#xa0;%1&#xa0;», «&#xa0;%2&#xa0;» est %3 au lieu d’une chaîne.</translation>
     </message>
     <message>
         <source>The battle &quot;%1&quot; gives &quot;%2&quot; as %3, where a whole number belongs.</source>
         <extracomment>%1 is the path of a saved battle&apos;s file; %2 is a field of its JSON document, such as unitSize, which stays as it is; %3 is what the field holds, such as &quot;a string&quot;, or the number it holds, such as 2.5.</extracomment>
-        <translation>Dans la bataille « %1 », « %2 » est %3 au lieu d’un nombre entier.</translation>
+        <translation>Dans la bataille «&#xa0;%1&#xa0;», «&#xa0;%2&#xa0;» est %3 au lieu d’un nombre entier.</translation>
     </message>
     <message>
         <source>The battle &quot;%1&quot; gives &quot;%2&quot; as %3, where true or false belongs.</source>
         <extracomment>%1 is the path of a saved battle&apos;s file; %2 is a field of its JSON document, such as removeGenerals, which stays as it is; %3 is what the field holds, such as &quot;a number&quot;. true and false are JSON&apos;s words, which stay as they are.</extracomment>
-        <translation>Dans la bataille « %1 », « %2 » est %3 au lieu de true ou false.</translation>
+        <translation>Dans la bataille «&#xa0;%1&#xa0;», «&#xa0;%2&#xa0;» est %3 au lieu de true ou false.</translation>
     </message>
     <message>
         <source>The battle &quot;%1&quot; gives &quot;%2&quot; as %3, where an object belongs.</source>
         <extracomment>%1 is the path of a saved battle&apos;s file; %2 is a field of its JSON document, such as player, which stays as it is; %3 is what the field holds, such as &quot;a number&quot;. An object is JSON&apos;s fields in { }.</extracomment>
-        <translation>Dans la bataille « %1 », « %2 » est %3 au lieu d’un objet.</translation>
+        <translation>Dans la bataille «&#xa0;%1&#xa0;», «&#xa0;%2&#xa0;» est %3 au lieu d’un objet.</translation>
     </message>
     <message>
         <source>The battle &quot;%1&quot; names the faction &quot;%2&quot;, which Torivane does not know.</source>
         <extracomment>%1 is the path of a saved battle&apos;s file; %2 is the game&apos;s name of a clan, as the file has it.</extracomment>
-        <translation>La bataille « %1 » mentionne le clan « %2 », que Torivane ne connaît pas.</translation>
+        <translation>La bataille «&#xa0;%1&#xa0;» mentionne le clan «&#xa0;%2&#xa0;», que Torivane ne connaît pas.</translation>
     </message>
     <message>
         <source>The battle &quot;%1&quot; gives &quot;%2&quot; as %3, where an array of unit keys belongs.</source>
         <extracomment>%1 is the path of a saved battle&apos;s file; %2 is a field of its JSON document, such as player.units, which stays as it is; %3 is what the field holds, such as &quot;a string&quot;. An array is JSON&apos;s list of values in [ ]; a unit key is the game&apos;s name of a unit.</extracomment>
-        <translation>Dans la bataille « %1 », « %2 » est %3 au lieu d’un tableau de clés d’unités.</translation>
+        <translation>Dans la bataille «&#xa0;%1&#xa0;», «&#xa0;%2&#xa0;» est %3 au lieu d’un tableau de clés d’unités.</translation>
     </message>
     <message numerus="yes">
         <source>The battle &quot;%1&quot; has %n units in the player&apos;s army; without generals an army holds at most %2.</source>
         <extracomment>%1 is the path of a saved battle&apos;s file; %2 is the most units an army holds.</extracomment>
         <translation>
-            <numerusform>La bataille « %1 » compte %n unité dans l’armée du joueur ; sans généraux, une armée en compte au plus %2.</numerusform>
-            <numerusform>La bataille « %1 » compte %n unités dans l’armée du joueur ; sans généraux, une armée en compte au plus %2.</numerusform>
+            <numerusform>La bataille «&#xa0;%1&#xa0;» compte %n unité dans l’armée du joueur&#xa0;; sans généraux, une armée en compte au plus %2.</numerusform>
+            <numerusform>La bataille «&#xa0;%1&#xa0;» compte %n unités dans l’armée du joueur&#xa0;; sans généraux, une armée en compte au plus %2.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The battle &quot;%1&quot; has %n units in the player&apos;s army; with generals an army holds at most %2.</source>
         <extracomment>%1 is the path of a saved battle&apos;s file; %2 is the most units an army holds.</extracomment>
         <translation>
-            <numerusform>La bataille « %1 » compte %n unité dans l’armée du joueur ; avec généraux, une armée en compte au plus %2.</numerusform>
-            <numerusform>La bataille « %1 » compte %n unités dans l’armée du joueur ; avec généraux, une armée en compte au plus %2.</numerusform>
+            <numerusform>La bataille «&#xa0;%1&#xa0;» compte %n unité dans l’armée du joueur&#xa0;; avec généraux, une armée en compte au plus %2.</numerusform>
+            <numerusform>La bataille «&#xa0;%1&#xa0;» compte %n unités dans l’armée du joueur&#xa0;; avec généraux, une armée en compte au plus %2.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The battle &quot;%1&quot; has %n units in the enemy&apos;s army; without generals an army holds at most %2.</source>
         <extracomment>%1 is the path of a saved battle&apos;s file; %2 is the most units an army holds.</extracomment>
         <translation>
-            <numerusform>La bataille « %1 » compte %n unité dans l’armée ennemie ; sans généraux, une armée en compte au plus %2.</numerusform>
-            <numerusform>La bataille « %1 » compte %n unités dans l’armée ennemie ; sans généraux, une armée en compte au plus %2.</numerusform>
+            <numerusform>La bataille «&#xa0;%1&#xa0;» compte %n unité dans l’armée ennemie&#xa0;; sans généraux, une armée en compte au plus %2.</numerusform>
+            <numerusform>La bataille «&#xa0;%1&#xa0;» compte %n unités dans l’armée ennemie&#xa0;; sans généraux, une armée en compte au plus %2.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The battle &quot;%1&quot; has %n units in the enemy&apos;s army; with generals an army holds at most %2.</source>
         <extracomment>%1 is the path of a saved battle&apos;s file; %2 is the most units an army holds.</extracomment>
         <translation>
-            <numerusform>La bataille « %1 » compte %n unité dans l’armée ennemie ; avec généraux, une armée en compte au plus %2.</numerusform>
-            <numerusform>La bataille « %1 » compte %n unités dans l’armée ennemie ; avec généraux, une armée en compte au plus %2.</numerusform>
+            <numerusform>La bataille «&#xa0;%1&#xa0;» compte %n unité dans l’armée ennemie&#xa0;; avec généraux, une armée en compte au plus %2.</numerusform>
+            <numerusform>La bataille «&#xa0;%1&#xa0;» compte %n unités dans l’armée ennemie&#xa0;; avec généraux, une armée en compte au plus %2.</numerusform>
         </translation>
     </message>
     <message>
         <source>The battle &quot;%1&quot; gives unit %2 of &quot;%3&quot; as %4, where a unit key belongs.</source>
         <extracomment>%1 is the path of a saved battle&apos;s file; %2 is the unit&apos;s place in the list, counted from 1; %3 is a field of its JSON document, such as player.units, which stays as it is; %4 is what the unit&apos;s place holds, such as &quot;a number&quot;. A unit key is the game&apos;s name of a unit.</extracomment>
-        <translation>Dans la bataille « %1 », l’unité %2 de « %3 » est %4 au lieu d’une clé d’unité.</translation>
+        <translation>Dans la bataille «&#xa0;%1&#xa0;», l’unité %2 de «&#xa0;%3&#xa0;» est %4 au lieu d’une clé d’unité.</translation>
     </message>
     <message>
         <source>The battle &quot;%1&quot; names the unit &quot;%2&quot;, which Torivane does not know.</source>
         <extracomment>%1 is the path of a saved battle&apos;s file; %2 is the game&apos;s name of a unit, as the file has it.</extracomment>
-        <translation>La bataille « %1 » mentionne l’unité « %2 », que Torivane ne connaît pas.</translation>
+        <translation>La bataille «&#xa0;%1&#xa0;» mentionne l’unité «&#xa0;%2&#xa0;», que Torivane ne connaît pas.</translation>
     </message>
     <message>
         <source>The battle &quot;%1&quot; is empty.</source>
         <extracomment>%1 is the path of a saved battle&apos;s file, or the word for the clipboard.</extracomment>
-        <translation>La bataille « %1 » est vide.</translation>
+        <translation>La bataille «&#xa0;%1&#xa0;» est vide.</translation>
     </message>
     <message>
         <source>The battle &quot;%1&quot; is cut short: its text ends before it is complete.</source>
-        <translation>La bataille « %1 » est tronquée : son texte s’arrête avant la fin.</translation>
+        <translation>La bataille «&#xa0;%1&#xa0;» est tronquée&#xa0;: son texte s’arrête avant la fin.</translation>
     </message>
     <message>
         <source>The battle &quot;%1&quot; is not a Torivane battle file: it is not JSON (%2 at character %3).</source>
         <extracomment>%1 is the path of a saved battle&apos;s file; %2 is what the JSON reader found wrong, and %3 the place in the text where it did, counted in characters.</extracomment>
-        <translation>La bataille « %1 » n’est pas un fichier de bataille Torivane : ce n’est pas du JSON (%2 au caractère %3).</translation>
+        <translation>La bataille «&#xa0;%1&#xa0;» n’est pas un fichier de bataille Torivane&#xa0;: ce n’est pas du JSON (%2 au caractère %3).</translation>
     </message>
     <message>
         <source>The battle &quot;%1&quot; is not a Torivane battle file.</source>
-        <translation>La bataille « %1 » n’est pas un fichier de bataille Torivane.</translation>
+        <translation>La bataille «&#xa0;%1&#xa0;» n’est pas un fichier de bataille Torivane.</translation>
     </message>
     <message>
         <source>The battle &quot;%1&quot; has format version %2, and this Torivane reads version %3: a newer Torivane is needed to open it.</source>
         <extracomment>%1 is the path of a saved battle&apos;s file; %2 and %3 are numbers of versions of its format.</extracomment>
-        <translation>La bataille « %1 » utilise la version %2 du format, et cette version de Torivane lit la version %3 : il faut un Torivane plus récent pour l’ouvrir.</translation>
+        <translation>La bataille «&#xa0;%1&#xa0;» utilise la version %2 du format, et cette version de Torivane lit la version %3&#xa0;: il faut un Torivane plus récent pour l’ouvrir.</translation>
     </message>
     <message>
         <source>The battle &quot;%1&quot; has format version %2, which Torivane does not know.</source>
         <extracomment>%1 is the path of a saved battle&apos;s file; %2 is the number of a version of its format.</extracomment>
-        <translation>La bataille « %1 » utilise la version %2 du format, que Torivane ne connaît pas.</translation>
+        <translation>La bataille «&#xa0;%1&#xa0;» utilise la version %2 du format, que Torivane ne connaît pas.</translation>
     </message>
     <message>
         <source>The battle &quot;%1&quot; names the map &quot;%2&quot;, which Torivane does not know.</source>
         <extracomment>%1 is the path of a saved battle&apos;s file; %2 is the name of a map, as the file has it.</extracomment>
-        <translation>La bataille « %1 » mentionne la carte « %2 », que Torivane ne connaît pas.</translation>
+        <translation>La bataille «&#xa0;%1&#xa0;» mentionne la carte «&#xa0;%2&#xa0;», que Torivane ne connaît pas.</translation>
     </message>
     <message>
         <source>The battle &quot;%1&quot; gives the time of day &quot;%2&quot;, which Torivane does not know (it is &quot;day&quot; or &quot;night&quot;).</source>
         <extracomment>%1 is the path of a saved battle&apos;s file; %2 is a time of day, as the file has it. &quot;day&quot; and &quot;night&quot; are the words that the file has, which stay as they are.</extracomment>
-        <translation>La bataille « %1 » indique le moment de la journée « %2 », que Torivane ne connaît pas (valeurs possibles : « day » ou « night »).</translation>
+        <translation>La bataille «&#xa0;%1&#xa0;» indique le moment de la journée «&#xa0;%2&#xa0;», que Torivane ne connaît pas (valeurs possibles&#xa0;: «&#xa0;day&#xa0;» ou «&#xa0;night&#xa0;»).</translation>
     </message>
     <message>
         <source>The battle &quot;%1&quot; gives the unit size %2 %, which Torivane does not offer (%3 or %4 %).</source>
         <extracomment>%1 is the path of a saved battle&apos;s file; %2 is a unit size in percent, as the file has it; %3 are the unit sizes that Torivane offers, in percent, with commas between them, but for the largest, which is %4.</extracomment>
-        <translation>La bataille « %1 » indique des effectifs de %2 %, que Torivane ne propose pas (%3 ou %4 %).</translation>
+        <translation>La bataille «&#xa0;%1&#xa0;» indique des effectifs de %2&#xa0;%, que Torivane ne propose pas (%3 ou %4&#xa0;%).</translation>
     </message>
     <message>
         <source>The battle &quot;%1&quot; gives &quot;battleFile.sha256&quot; as &quot;%2&quot;, which is not a SHA-256 checksum (64 hexadecimal digits).</source>
         <extracomment>%1 is the path of a saved battle&apos;s file; %2 is what its field battleFile.sha256 holds. battleFile.sha256 is the field&apos;s name and SHA-256 the name of a checksum: both stay as they are.</extracomment>
-        <translation>Dans la bataille « %1 », « battleFile.sha256 » vaut « %2 », qui n’est pas une somme de contrôle SHA-256 (64 chiffres hexadécimaux).</translation>
+        <translation>Dans la bataille «&#xa0;%1&#xa0;», «&#xa0;battleFile.sha256&#xa0;» vaut «&#xa0;%2&#xa0;», qui n’est pas une somme de contrôle SHA-256 (64 chiffres hexadécimaux).</translation>
     </message>
 </context>
 <context>
@@ -905,7 +905,7 @@ Les unités du jeu peuvent différer du produit final du créateur du jeu.</tran
     </message>
     <message>
         <source>terrain of &quot;Sekigahara - Flatlands&quot;</source>
-        <translation>terrain de « Sekigahara - Plaines »</translation>
+        <translation>terrain de «&#xa0;Sekigahara - Plaines&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -1050,24 +1050,24 @@ Les unités du jeu peuvent différer du produit final du créateur du jeu.</tran
     <name>torivane::ui::BattleModel</name>
     <message>
         <source>Time: Night</source>
-        <translation>Heure : Nuit</translation>
+        <translation>Heure&#xa0;: Nuit</translation>
     </message>
     <message>
         <source>Time: Day</source>
-        <translation>Heure : Jour</translation>
+        <translation>Heure&#xa0;: Jour</translation>
     </message>
     <message>
         <source>Unit Size: %1%</source>
         <extracomment>%1 is the unit size in percent, e.g. 150.</extracomment>
-        <translation>Effectifs : %1 %</translation>
+        <translation>Effectifs&#xa0;: %1&#xa0;%</translation>
     </message>
     <message>
         <source>Remove Generals: Yes</source>
-        <translation>Sans généraux : Oui</translation>
+        <translation>Sans généraux&#xa0;: Oui</translation>
     </message>
     <message>
         <source>Remove Generals: No</source>
-        <translation>Sans généraux : Non</translation>
+        <translation>Sans généraux&#xa0;: Non</translation>
     </message>
     <message>
         <source>Add %1</source>
@@ -1181,7 +1181,7 @@ Les unités du jeu peuvent différer du produit final du créateur du jeu.</tran
     <message>
         <source>Data folder: %1</source>
         <extracomment>%1 is the path of the game&apos;s data folder.</extracomment>
-        <translation>Dossier de données : %1</translation>
+        <translation>Dossier de données&#xa0;: %1</translation>
     </message>
     <message>
         <source>Open the battle of the last generation</source>
@@ -1189,12 +1189,12 @@ Les unités du jeu peuvent différer du produit final du créateur du jeu.</tran
     </message>
     <message>
         <source>There is no last battle yet: once &quot;Continue&quot; has written a battle, it can be opened here again.</source>
-        <translation>Il n’y a pas encore de dernière bataille : une fois qu’une bataille a été écrite avec « Continuer », elle peut être rouverte ici.</translation>
+        <translation>Il n’y a pas encore de dernière bataille&#xa0;: une fois qu’une bataille a été écrite avec «&#xa0;Continuer&#xa0;», elle peut être rouverte ici.</translation>
     </message>
     <message>
         <source>Map: %1</source>
         <extracomment>%1 is the map&apos;s name.</extracomment>
-        <translation>Carte : %1</translation>
+        <translation>Carte&#xa0;: %1</translation>
     </message>
     <message>
         <source>Your Army %1/%2</source>
@@ -1233,11 +1233,11 @@ Les unités du jeu peuvent différer du produit final du créateur du jeu.</tran
     </message>
     <message>
         <source>Save changes to this battle before closing?</source>
-        <translation>Enregistrer les modifications de cette bataille avant de fermer ?</translation>
+        <translation>Enregistrer les modifications de cette bataille avant de fermer&#xa0;?</translation>
     </message>
     <message>
         <source>Select a battle map to use!</source>
-        <translation>Choisissez une carte de bataille !</translation>
+        <translation>Choisissez une carte de bataille&#xa0;!</translation>
     </message>
     <message>
         <source>Select Battle</source>
@@ -1254,7 +1254,7 @@ All artwork is drawn for Torivane; the game, its units and its names belong to t
 
 Version %1. Copyright (c) 2026 les développeurs de Torivane. Distribué sous licence GNU GPL, version 3 ou ultérieure.
 
-Toutes les illustrations ont été dessinées pour Torivane ; le jeu, ses unités et ses noms appartiennent à son créateur.</translation>
+Toutes les illustrations ont été dessinées pour Torivane&#xa0;; le jeu, ses unités et ses noms appartiennent à son créateur.</translation>
     </message>
     <message>
         <source>About</source>
@@ -1292,6 +1292,15 @@ Toutes les illustrations ont été dessinées pour Torivane ; le jeu, ses unit�
         <source>Saved as %1</source>
         <extracomment>%1 is the name of the file the battle was saved as, without its suffix.</extracomment>
         <translation>Enregistrée sous %1</translation>
+    </message>
+    <message>
+        <source>%1 (no font)</source>
+        <translation>%1 (pas de police)</translation>
+    </message>
+    <message>
+        <source>No installed font has the characters of %1: install one that has them, such as %2, and start Torivane again.</source>
+        <extracomment>The tooltip of a language on the language choice for which no font is installed; %1 is the name of its script, such as Japanese, and %2 a font that has it.</extracomment>
+        <translation>Aucune police installée ne contient les caractères de %1 : installez-en une qui les contient, par exemple %2, puis relancez Torivane.</translation>
     </message>
 </context>
 </TS>

@@ -1283,5 +1283,14 @@ All artwork is drawn for Torivane; the game, its units and its names belong to t
         <extracomment>%1 is the name of the file the battle was saved as, without its suffix.</extracomment>
         <translation>%1として保存しました</translation>
     </message>
+    <message>
+        <source>%1 (no font)</source>
+        <translation>%1（フォントなし）</translation>
+    </message>
+    <message>
+        <source>No installed font has the characters of %1: install one that has them, such as %2, and start Torivane again.</source>
+        <extracomment>The tooltip of a language on the language choice for which no font is installed; %1 is the name of its script, such as Japanese, and %2 a font that has it.</extracomment>
+        <translation>%1 の文字を含むフォントがインストールされていません。%2 などのフォントをインストールして、Torivane を再起動してください。</translation>
+    </message>
 </context>
 </TS>

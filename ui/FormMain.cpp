@@ -205,8 +205,17 @@ FormMain::FormMain(BattleModel& model, const WindowServices& services, Artwork& 
     // Each language by the name it gives itself; the one in use is chosen.
     const QString language =
         m_services.currentLanguage ? m_services.currentLanguage() : QStringLiteral("en");
+    // A language whose characters no installed font has stays on the list, saying so.
+    const QList<QFontDatabase::WritingSystem> installed = QFontDatabase::writingSystems();
     for (const platform::Language& spoken : platform::languages()) {
-        c.ComboLanguage->addItem(spoken.name, spoken.code);
+        const QString missing = missingFonts(spoken.code, installed);
+        c.ComboLanguage->addItem(missing.isEmpty()
+                                     ? spoken.name
+                                     //: A language on the language choice for which no font
+                                     //: is installed; %1 is its name in its own script.
+                                     : tr("%1 (no font)").arg(spoken.name),
+                                 spoken.code);
+        c.ComboLanguage->setItemData(c.ComboLanguage->count() - 1, missing, Qt::ToolTipRole);
         if (spoken.code == language)
             c.ComboLanguage->setCurrentIndex(c.ComboLanguage->count() - 1);
     }
@@ -592,6 +601,26 @@ void FormMain::showGridEntry() {
 
 void FormMain::focusLanguageChoice() {
     m_controls.ComboLanguage->setFocus(Qt::OtherFocusReason);
+}
+
+QString missingFonts(const QString& code, const QList<QFontDatabase::WritingSystem>& installed) {
+    QFontDatabase::WritingSystem needed = QFontDatabase::Latin;
+    if (code == QLatin1String("ja"))
+        needed = QFontDatabase::Japanese;
+    else if (code.startsWith(QLatin1String("zh")))
+        needed = QFontDatabase::SimplifiedChinese;
+    else if (code == QLatin1String("ru"))
+        needed = QFontDatabase::Cyrillic;
+    if (installed.contains(needed))
+        return {};
+    const QString script = QFontDatabase::writingSystemName(needed);
+    //: The tooltip of a language on the language choice for which no font is installed; %1 is
+    //: the name of its script, such as Japanese, and %2 a font that has it.
+    return FormMain::tr("No installed font has the characters of %1: install one that has them, "
+                        "such as %2, and start Torivane again.")
+        .arg(script, needed == QFontDatabase::Japanese || needed == QFontDatabase::SimplifiedChinese
+                         ? QStringLiteral("Noto Sans CJK")
+                         : QStringLiteral("DejaVu Sans"));
 }
 
 QSize FormMain::clientSize() {

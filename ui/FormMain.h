@@ -12,6 +12,7 @@
 #include "Services.h"
 #include "Tables.h"
 
+#include <QFontDatabase>
 #include <QTimer>
 #include <QWidget>
 
@@ -41,6 +42,11 @@ struct WindowServices {
     std::function<QString()> currentLanguage = {};
     std::function<bool(const QString& code)> useLanguage = {};
 };
+
+// What the language choice says of a language whose characters no installed font has (Japanese
+// or Chinese on a system without such a font): which fonts are missing and what to install.
+// Empty when an installed font has them.
+QString missingFonts(const QString& code, const QList<QFontDatabase::WritingSystem>& installed);
 
 // The tool's one window: the map, army and faction screens of the wizard on a fixed-size client
 // area. It is a view of the battle model: every caption, selection, border, list and the
