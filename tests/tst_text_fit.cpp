@@ -130,6 +130,16 @@ private Q_SLOTS:
             }
         }
         screenshot(tool, QStringLiteral("army"));
+        // Every unit's name fits an army list's entry.
+        {
+            auto* list = tool.widget<ui::ArmyList>("ListBad");
+            const int room = list->entryRoom();
+            for (const setup::UnitType& unit : setup::UnitCatalogue) {
+                const QString name = setup::readableName(unit);
+                if (list->fontMetrics().horizontalAdvance(name) > room)
+                    m_faults << QStringLiteral("army list: \"%1\" does not fit").arg(name);
+            }
+        }
         // Every clan under its emblem and every map named.
         tool.click("LabelFac");
         check(tool, QStringLiteral("faction screen"));

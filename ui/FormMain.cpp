@@ -222,6 +222,12 @@ FormMain::FormMain(BattleModel& model, const WindowServices& services, Artwork& 
     // Each drop-down's entries fit it.
     for (QComboBox* combo : {c.ComboList, c.ComboFaction1, c.ComboFaction2, c.ComboLanguage})
         static_cast<DropDown*>(combo)->fitEntries();
+    // And each army list's, every unit's name.
+    QStringList unitNames;
+    for (const setup::UnitType& unit : setup::UnitCatalogue)
+        unitNames << setup::readableName(unit);
+    for (ArmyList* list : {c.ListGood, c.ListBad})
+        list->fitEntries(unitNames);
 
     // Both lists take the same place; the headings stand centred over their crests; the yari
     // ronin ends where the bow hero begins.

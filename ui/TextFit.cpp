@@ -4,7 +4,7 @@
 #include <QRectF>
 
 #include <algorithm>
-#include <initializer_list>
+#include <span>
 
 namespace torivane::ui {
 
@@ -23,9 +23,10 @@ FittedText fitText(const QString& text, const QFont& design, QSizeF room, Wrap w
     const double designSize = design.pointSizeF();
     const double floor = designSize * FontFloor;
     QFont font = design;
-    const std::initializer_list<int> ways = wrap == Wrap::Always
-                                                ? std::initializer_list<int>{Qt::TextWordWrap}
-                                                : std::initializer_list<int>{0, Qt::TextWordWrap};
+    static constexpr int OneLineFirst[] = {0, Qt::TextWordWrap};
+    static constexpr int WrappedOnly[] = {Qt::TextWordWrap};
+    const std::span<const int> ways = wrap == Wrap::Always ? std::span<const int>(WrappedOnly)
+                                                           : std::span<const int>(OneLineFirst);
     for (const int flags : ways) {
         // Down in steps, the floor itself last.
         for (double size = designSize; size > floor - Step; size -= Step) {

@@ -250,6 +250,24 @@ ArmyList::ArmyList(QWidget* parent)
             [this](const QModelIndex& index) { requestRemoval({index.row()}); });
 }
 
+int ArmyList::entryRoom() const {
+    // Inside the frame, beside the scroll bar a long army brings, less the item's own margins as
+    // the style lays an entry out; known before the list is first shown.
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    return contentsRect().width() -
+           style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this) - 2 * margin;
+}
+
+void ArmyList::fitEntries(const QStringList& names) {
+    QFont fitted = font();
+    for (const QString& name : names) {
+        const FittedText entry = fitText(name, fitted, QSizeF(entryRoom(), 1e6));
+        if (!entry.wrapped)
+            fitted = entry.font;
+    }
+    setFont(fitted);
+}
+
 void ArmyList::setModel(QAbstractItemModel* model) {
     QListView::setModel(model);
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,

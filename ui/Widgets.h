@@ -119,6 +119,11 @@ public:
 
     // Also brings each unit that comes into the list into view.
     void setModel(QAbstractItemModel* model) override;
+    // The room an entry's text has.
+    int entryRoom() const;
+    // Takes the largest font, down to the floor (fitText), at which each of `names`, every
+    // entry the list may show, fits an entry.
+    void fitEntries(const QStringList& names);
     QAction* removeSelectedAction() const { return m_removeSelected; }
     QAction* removeAllAction() const { return m_removeAll; }
     int count() const { return model() ? model()->rowCount() : 0; }
