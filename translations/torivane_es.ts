@@ -952,7 +952,7 @@ Las unidades del juego pueden no parecerse al producto final del creador del jue
     </message>
     <message>
         <source>Fire Bomb Throwers</source>
-        <translation>Lanzadores de bombas incendiarias</translation>
+        <translation>Granaderos incendiarios</translation>
     </message>
     <message>
         <source>Katana Cavalry</source>
