@@ -5,8 +5,10 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPointer>
+#include <QSpacerItem>
 #include <QUrl>
 
 #include <cstdio>
@@ -58,6 +60,13 @@ void setUp(QMessageBox& box, const Message& message) {
     box.setWindowTitle(message.title);
     box.setText(withPathsBrokenAtSeparators(message.text));
     box.setIcon(boxIcon(message.icon));
+    // Wide enough for its title, which the desktop would cut short on a narrow box (a short
+    // message in a language whose title is long); the title bar's buttons take some room too.
+    constexpr int TitleBarButtons = 110;
+    const int titleWidth = box.fontMetrics().horizontalAdvance(message.title) + TitleBarButtons;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
 }
 
 // Gives the keyboard back to the window a dialog was shown over once the dialog has gone, with
