@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QSettings>
 #include <QTranslator>
 
@@ -120,8 +121,11 @@ bool Translations::use(const QString& code) {
     if (!tool->load(translationFile(code)))
         return false;
     auto qt = std::make_unique<QTranslator>();
-    // Qt's own words: the buttons of message boxes, the file dialogs.
-    if (!qt->load(TranslationFolder + QStringLiteral("qtbase_") + code + QStringLiteral(".qm")))
+    // Qt's own words: the buttons of message boxes, the file dialogs. Compiled in, or where the
+    // system keeps Qt's translations.
+    const QString qtFile = QStringLiteral("qtbase_") + code + QStringLiteral(".qm");
+    if (!qt->load(TranslationFolder + qtFile) &&
+        !qt->load(qtFile, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         qt.reset();
     removeAll();
     m_tool = std::move(tool);

@@ -42,9 +42,10 @@ if [ "$actual" != "$wanted" ]; then
 fi
 [ "$(dpkg-deb -f "$deb" Package)" = torivane ] || fail "the package is not named torivane"
 
-# The dependencies come from the executable; the platform plugins are named by hand.
+# The dependencies come from the executable; the platform plugins and Qt's own translations are
+# named by hand.
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6core6 libqt6gui6 libqt6widgets6 libc6 qt6-qpa-plugins; do
+for needed in libqt6core6 libqt6gui6 libqt6widgets6 libc6 qt6-qpa-plugins qt6-translations-l10n; do
     grep -q "\b$needed\b" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
 
