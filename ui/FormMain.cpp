@@ -205,22 +205,30 @@ FormMain::FormMain(BattleModel& model, const WindowServices& services, Artwork& 
     // Each language by the name it gives itself; the one in use is chosen.
     const QString language =
         m_services.currentLanguage ? m_services.currentLanguage() : QStringLiteral("en");
-    // A language whose characters no installed font has stays on the list, saying so.
-    const QList<QFontDatabase::WritingSystem> installed = QFontDatabase::writingSystems();
     for (const platform::Language& spoken : platform::languages()) {
-        const QString missing = missingFonts(spoken.code, installed);
-        c.ComboLanguage->addItem(missing.isEmpty()
-                                     ? spoken.name
-                                     //: A language on the language choice for which no font
-                                     //: is installed; %1 is its name in its own script.
-                                     : tr("%1 (no font)").arg(spoken.name),
-                                 spoken.code);
-        c.ComboLanguage->setItemData(c.ComboLanguage->count() - 1, missing, Qt::ToolTipRole);
+        c.ComboLanguage->addItem(spoken.name, spoken.code);
         if (spoken.code == language)
             c.ComboLanguage->setCurrentIndex(c.ComboLanguage->count() - 1);
     }
+    // A language whose characters no installed font has stays on the list, saying so. The fonts
+    // are looked at when the list opens: listing every font's scripts costs time at start.
+    static_cast<DropDown*>(c.ComboLanguage)->setBeforePopup([combo = c.ComboLanguage] {
+        const QList<QFontDatabase::WritingSystem> installed = QFontDatabase::writingSystems();
+        const QList<platform::Language> spoken = platform::languages();
+        for (qsizetype i = 0; i < spoken.size() && i < combo->count(); ++i) {
+            const QString missing = missingFonts(spoken.at(i).code, installed);
+            combo->setItemText(int(i), missing.isEmpty()
+                                           ? spoken.at(i).name
+                                           //: A language on the language choice for which no
+                                           //: font is installed; %1 is its name in its own
+                                           //: script.
+                                           : tr("%1 (no font)").arg(spoken.at(i).name));
+            combo->setItemData(int(i), missing, Qt::ToolTipRole);
+        }
+    });
     // Each drop-down's entries fit it.
-    for (QComboBox* combo : {c.ComboList, c.ComboFaction1, c.ComboFaction2, c.ComboLanguage})
+    // (The languages' names are short; measuring them would load the faces of every script.)
+    for (QComboBox* combo : {c.ComboList, c.ComboFaction1, c.ComboFaction2})
         static_cast<DropDown*>(combo)->fitEntries();
     // And each army list's, every unit's name.
     QStringList unitNames;

@@ -39,4 +39,16 @@ FittedText fitText(const QString& text, const QFont& design, QSizeF room, Wrap w
     return {font, true, false};
 }
 
+FittedText FitCache::fit(const QString& text, const QFont& design, QSizeF room, Wrap wrap) {
+    if (!m_valid || text != m_text || design != m_design || room != m_room || wrap != m_wrap) {
+        m_fitted = fitText(text, design, room, wrap);
+        m_text = text;
+        m_design = design;
+        m_room = room;
+        m_wrap = wrap;
+        m_valid = true;
+    }
+    return m_fitted;
+}
+
 } // namespace torivane::ui

@@ -27,4 +27,20 @@ enum class Wrap { AsLastResort, Always };
 FittedText fitText(const QString& text, const QFont& design, QSizeF room,
                    Wrap wrap = Wrap::AsLastResort);
 
+// The last fitting of one control's caption, kept so that painting the control again costs no
+// text layout while its text, font and room stay as they were.
+class FitCache {
+public:
+    FittedText fit(const QString& text, const QFont& design, QSizeF room,
+                   Wrap wrap = Wrap::AsLastResort);
+
+private:
+    QString m_text;
+    QFont m_design;
+    QSizeF m_room;
+    Wrap m_wrap = Wrap::AsLastResort;
+    bool m_valid = false;
+    FittedText m_fitted;
+};
+
 } // namespace torivane::ui

@@ -67,9 +67,13 @@ void Button::setCaptions(const QStringList& captions) {
 }
 
 double Button::fittingSize() const {
+    const QStringList captions = m_captions + QStringList{text()};
+    m_captionFits.resize(captions.size());
     double size = font().pointSizeF();
-    for (const QString& caption : m_captions + QStringList{text()})
-        size = std::min(size, fitText(caption, font(), captionRoom().size()).font.pointSizeF());
+    for (qsizetype i = 0; i < captions.size(); ++i)
+        size = std::min(
+            size,
+            m_captionFits[i].fit(captions.at(i), font(), captionRoom().size()).font.pointSizeF());
     return size;
 }
 
@@ -82,7 +86,7 @@ FittedText Button::fittedCaption() const {
                 design.setPointSizeF(std::min(design.pointSizeF(), member->fittingSize()));
         }
     }
-    return fitText(text(), design, captionRoom().size());
+    return m_shownFit.fit(text(), design, captionRoom().size());
 }
 
 void Button::paintEvent(QPaintEvent*) {
@@ -143,8 +147,8 @@ void Button::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 FittedText Caption::fittedCaption() const {
-    return fitText(text(), font(), contentsRect().size(),
-                   wordWrap() ? Wrap::Always : Wrap::AsLastResort);
+    return m_fit.fit(text(), font(), contentsRect().size(),
+                     wordWrap() ? Wrap::Always : Wrap::AsLastResort);
 }
 
 void Caption::paintEvent(QPaintEvent*) {
@@ -338,6 +342,12 @@ void DropDown::fitEntries() {
             fitted = entry.font;
     }
     setFont(fitted);
+}
+
+void DropDown::showPopup() {
+    if (m_beforePopup)
+        m_beforePopup();
+    QComboBox::showPopup();
 }
 
 void DropDown::paintEvent(QPaintEvent* event) {

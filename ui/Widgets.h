@@ -14,6 +14,7 @@
 
 #include "TextFit.h"
 
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -57,6 +58,9 @@ private:
 
     std::shared_ptr<const QList<QPointer<Button>>> m_group;
     QStringList m_captions;
+    // One fitting for each caption the button may show, and one for the caption it shows.
+    mutable QList<FitCache> m_captionFits;
+    mutable FitCache m_shownFit;
 };
 
 // A label whose caption is drawn fitted to the label (fitText): at a smaller size, or broken
@@ -72,6 +76,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    mutable FitCache m_fit;
 };
 
 // A clickable picture of the artwork, drawn from the image that suits the screen's scale, with
@@ -159,9 +166,18 @@ public:
     // Takes the largest font, down to the floor (fitText), at which every entry fits, once the
     // entries are in.
     void fitEntries();
+    // Called each time before the list of entries opens.
+    void setBeforePopup(std::function<void()> beforePopup) {
+        m_beforePopup = std::move(beforePopup);
+    }
+
+    void showPopup() override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::function<void()> m_beforePopup;
 };
 
 // Draws the eye to a control for a moment: its text or frame turns vermilion and back a few
