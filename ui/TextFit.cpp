@@ -39,6 +39,17 @@ FittedText fitText(const QString& text, const QFont& design, QSizeF room, Wrap w
     return {font, true, false};
 }
 
+QFont fontForEntries(const QStringList& entries, const QFont& design, qreal width) {
+    QFont fitted = design;
+    for (const QString& entry : entries) {
+        // In a room of any height, an entry too wide at the floor comes back broken into lines.
+        const FittedText fit = fitText(entry, fitted, QSizeF(width, 1e6));
+        if (!fit.wrapped)
+            fitted = fit.font;
+    }
+    return fitted;
+}
+
 FittedText FitCache::fit(const QString& text, const QFont& design, QSizeF room, Wrap wrap) {
     if (!m_valid || text != m_text || design != m_design || room != m_room || wrap != m_wrap) {
         m_fitted = fitText(text, design, room, wrap);

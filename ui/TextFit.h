@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 
 namespace torivane::ui {
 
@@ -26,6 +27,11 @@ enum class Wrap { AsLastResort, Always };
 // them. Every control whose caption the language changes draws it this way.
 FittedText fitText(const QString& text, const QFont& design, QSizeF room,
                    Wrap wrap = Wrap::AsLastResort);
+
+// The largest font, from the design's size down to the floor, at which every one of `entries`
+// fits `width` on one line: for the entries of a list or a drop-down. An entry that fits at no
+// size does not make the others smaller.
+QFont fontForEntries(const QStringList& entries, const QFont& design, qreal width);
 
 // The last fitting of one control's caption, kept so that painting the control again costs no
 // text layout while its text, font and room stay as they were.

@@ -263,13 +263,7 @@ int ArmyList::entryRoom() const {
 }
 
 void ArmyList::fitEntries(const QStringList& names) {
-    QFont fitted = font();
-    for (const QString& name : names) {
-        const FittedText entry = fitText(name, fitted, QSizeF(entryRoom(), 1e6));
-        if (!entry.wrapped)
-            fitted = entry.font;
-    }
-    setFont(fitted);
+    setFont(fontForEntries(names, font(), entryRoom()));
 }
 
 void ArmyList::setModel(QAbstractItemModel* model) {
@@ -334,14 +328,10 @@ QRect DropDown::entryRoom() const {
 }
 
 void DropDown::fitEntries() {
-    QFont fitted = font();
-    const QSizeF room = entryRoom().size();
-    for (int i = 0; i < count(); ++i) {
-        const FittedText entry = fitText(itemText(i), fitted, QSizeF(room.width(), 1e6));
-        if (!entry.wrapped)
-            fitted = entry.font;
-    }
-    setFont(fitted);
+    QStringList entries;
+    for (int i = 0; i < count(); ++i)
+        entries << itemText(i);
+    setFont(fontForEntries(entries, font(), entryRoom().width()));
 }
 
 void DropDown::showPopup() {
