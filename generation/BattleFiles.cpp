@@ -87,6 +87,13 @@ Result BattleFiles::save(const setup::Battle& battle, const QString& path) const
     return platform::saveAtomically(target, saveBattleDocument(battle));
 }
 
+Result BattleFiles::savePicture(QByteArrayView png, const QString& path) {
+    QString target = path;
+    if (QFileInfo(target).suffix().isEmpty())
+        target += QStringLiteral(".png");
+    return platform::saveAtomically(target, png);
+}
+
 ReadBattle BattleFiles::open(const QString& path) const {
     if (!isBattleXml(path))
         return readSavedBattleFile(path);

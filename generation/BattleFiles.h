@@ -57,6 +57,9 @@ public:
     // Saves the battle as a ".torivane" file at `path`, with the suffix added when the name has
     // none, atomically; a read-only file is refused.
     platform::Result save(const setup::Battle& battle, const QString& path) const;
+    // Saves a picture of a battle, as PNG bytes, at `path`, with ".png" added when the name has
+    // none; atomically, and a read-only file is refused, as a battle's save.
+    static platform::Result savePicture(QByteArrayView png, const QString& path);
 
     // Opens a saved battle, or a battle file that Torivane wrote (by its ".xml" suffix). A battle
     // file from anywhere is read for what it says, without the data folder's help: the notice

@@ -674,7 +674,7 @@ private Q_SLOTS:
         QVERIFY(!factionScreen.contains(QStringLiteral("ListGood")));
         QVERIFY(!factionScreen.contains(QStringLiteral("ImageYou")));
         // The unit pictures are one stop.
-        QCOMPARE(factionScreen.size(), 2 + 1 + 9);
+        QCOMPARE(factionScreen.size(), 2 + 1 + 10);
         tool.click("LabelAbout");
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("ComboFaction1"));
     }
@@ -1174,10 +1174,10 @@ private Q_SLOTS:
         tool.choose("ComboList", QStringLiteral("Castle Siege"));
         tool.click("LabelContinue");
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("ImgAshKatana"));
-        QCOMPARE(pressesTo("LabelNext"), 13);
+        QCOMPARE(pressesTo("LabelNext"), 14);
         tool.click("LabelFac");
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("ComboFaction1"));
-        QCOMPARE(pressesTo("LabelNext"), 11);
+        QCOMPARE(pressesTo("LabelNext"), 12);
     }
 };
 

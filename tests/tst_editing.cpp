@@ -436,10 +436,11 @@ private Q_SLOTS:
         } while (at != first && chain.size() < 200);
         // The pictures are one stop, the first of them until the keyboard moves on.
         QStringList expected{QStringLiteral("ImgAshKatana")};
-        expected << QStringList{
-            "ImageYou",        "ImageEnemy",    "ListGood", "LabelUnitsize",   "LabelGens",
-            "LabelSaveBattle", "LabelReset",    "LabelFac", "LabelRandomArmy", "LabelAbout",
-            "LabelDayNight",   "LabelCopyCode", "LabelNext"};
+        expected << QStringList{"ImageYou",        "ImageEnemy", "ListGood",
+                                "LabelUnitsize",   "LabelGens",  "LabelSaveBattle",
+                                "LabelBattleCard", "LabelReset", "LabelFac",
+                                "LabelRandomArmy", "LabelAbout", "LabelDayNight",
+                                "LabelCopyCode",   "LabelNext"};
         QCOMPARE(chain, expected);
 
         // Assistive technology meets each of them as a button with its readable name.

@@ -2,6 +2,67 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>BattleCard</name>
+    <message>
+        <source>No map chosen</source>
+        <translation>Keine Karte gewählt</translation>
+    </message>
+    <message>
+        <source>Night</source>
+        <translation>Nacht</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>without generals</source>
+        <translation>ohne Generäle</translation>
+    </message>
+    <message>
+        <source>generals take part</source>
+        <translation>mit Generälen</translation>
+    </message>
+    <message>
+        <source>%1 · unit size %2% · %3</source>
+        <extracomment>%1 is the time of day (&quot;Day&quot; or &quot;Night&quot;), %2 the unit size in percent, %3 whether the generals take part.</extracomment>
+        <translation>%1 · Truppgröße %2% · %3</translation>
+    </message>
+    <message>
+        <source>YOU</source>
+        <translation>DU</translation>
+    </message>
+    <message>
+        <source>ENEMY</source>
+        <translation>FEIND</translation>
+    </message>
+    <message>
+        <source>No clan chosen</source>
+        <translation>Kein Clan gewählt</translation>
+    </message>
+    <message>
+        <source>Units: %1</source>
+        <translation>Einheiten: %1</translation>
+    </message>
+    <message>
+        <source>Soldiers: %1</source>
+        <translation>Soldaten: %1</translation>
+    </message>
+    <message>
+        <source>No units yet</source>
+        <translation>Noch keine Einheiten</translation>
+    </message>
+    <message>
+        <source>Battle code: paste it into Torivane with Ctrl+V</source>
+        <translation>Schlacht-Code: mit Strg+V in Torivane einfügen</translation>
+    </message>
+    <message>
+        <source>Torivane %1</source>
+        <extracomment>%1 is the version of Torivane that drew the card.</extracomment>
+        <translation>Torivane %1</translation>
+    </message>
+</context>
+<context>
     <name>BattleCode</name>
     <message>
         <source>This battle code is damaged: a character is missing or mistyped.</source>
@@ -714,6 +775,14 @@ Einheiten im Spiel können vom Endprodukt des Spieleherstellers abweichen.</tran
         <source>Language</source>
         <translation>Sprache</translation>
     </message>
+    <message>
+        <source>Battle Card…</source>
+        <translation>Schlachtkarte…</translation>
+    </message>
+    <message>
+        <source>Show the battle as a picture to post, with its code on it; Ctrl+Shift+C copies the picture</source>
+        <translation>Die Schlacht als Bild zum Teilen zeigen, mit ihrem Code darauf; Strg+Umschalt+C kopiert das Bild</translation>
+    </message>
 </context>
 <context>
     <name>Maps</name>
@@ -1047,6 +1116,25 @@ Einheiten im Spiel können vom Endprodukt des Spieleherstellers abweichen.</tran
     </message>
 </context>
 <context>
+    <name>torivane::ui::BattleCardPreview</name>
+    <message>
+        <source>Battle Card</source>
+        <translation>Schlachtkarte</translation>
+    </message>
+    <message>
+        <source>The battle card</source>
+        <translation>Die Schlachtkarte</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>Speichern…</translation>
+    </message>
+</context>
+<context>
     <name>torivane::ui::BattleModel</name>
     <message>
         <source>Time: Night</source>
@@ -1301,6 +1389,27 @@ Alle Grafiken wurden für Torivane gezeichnet; das Spiel, seine Einheiten und se
         <source>No installed font has the characters of %1: install one that has them, such as %2, and start Torivane again.</source>
         <extracomment>The tooltip of a language on the language choice for which no font is installed; %1 is the name of its script, such as Japanese, and %2 a font that has it.</extracomment>
         <translation>Keine installierte Schrift enthält die Zeichen von %1: Installiere eine, die sie enthält, etwa %2, und starte Torivane neu.</translation>
+    </message>
+    <message>
+        <source>Copy Battle Card</source>
+        <translation>Schlachtkarte kopieren</translation>
+    </message>
+    <message>
+        <source>Battle card copied</source>
+        <translation>Schlachtkarte kopiert</translation>
+    </message>
+    <message>
+        <source>Save Battle Card</source>
+        <translation>Schlachtkarte speichern</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG-Bilder (*.png)</translation>
+    </message>
+    <message>
+        <source>Battle card saved as %1</source>
+        <extracomment>%1 is the name of the file the battle card was saved as, without its suffix.</extracomment>
+        <translation>Schlachtkarte gespeichert als %1</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,67 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>BattleCard</name>
+    <message>
+        <source>No map chosen</source>
+        <translation>Ningún mapa elegido</translation>
+    </message>
+    <message>
+        <source>Night</source>
+        <translation>Noche</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Día</translation>
+    </message>
+    <message>
+        <source>without generals</source>
+        <translation>sin generales</translation>
+    </message>
+    <message>
+        <source>generals take part</source>
+        <translation>con generales</translation>
+    </message>
+    <message>
+        <source>%1 · unit size %2% · %3</source>
+        <extracomment>%1 is the time of day (&quot;Day&quot; or &quot;Night&quot;), %2 the unit size in percent, %3 whether the generals take part.</extracomment>
+        <translation>%1 · tamaño de unidad %2% · %3</translation>
+    </message>
+    <message>
+        <source>YOU</source>
+        <translation>TÚ</translation>
+    </message>
+    <message>
+        <source>ENEMY</source>
+        <translation>ENEMIGO</translation>
+    </message>
+    <message>
+        <source>No clan chosen</source>
+        <translation>Ningún clan elegido</translation>
+    </message>
+    <message>
+        <source>Units: %1</source>
+        <translation>Unidades: %1</translation>
+    </message>
+    <message>
+        <source>Soldiers: %1</source>
+        <translation>Soldados: %1</translation>
+    </message>
+    <message>
+        <source>No units yet</source>
+        <translation>Aún no hay unidades</translation>
+    </message>
+    <message>
+        <source>Battle code: paste it into Torivane with Ctrl+V</source>
+        <translation>Código de la batalla: pégalo en Torivane con Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Torivane %1</source>
+        <extracomment>%1 is the version of Torivane that drew the card.</extracomment>
+        <translation>Torivane %1</translation>
+    </message>
+</context>
+<context>
     <name>BattleCode</name>
     <message>
         <source>This battle code is damaged: a character is missing or mistyped.</source>
@@ -714,6 +775,14 @@ Las unidades del juego pueden no parecerse al producto final del creador del jue
         <source>Language</source>
         <translation>Idioma</translation>
     </message>
+    <message>
+        <source>Battle Card…</source>
+        <translation>Tarjeta…</translation>
+    </message>
+    <message>
+        <source>Show the battle as a picture to post, with its code on it; Ctrl+Shift+C copies the picture</source>
+        <translation>Muestra la batalla como una imagen para publicar, con su código; Ctrl+Mayús+C copia la imagen</translation>
+    </message>
 </context>
 <context>
     <name>Maps</name>
@@ -1047,6 +1116,25 @@ Las unidades del juego pueden no parecerse al producto final del creador del jue
     </message>
 </context>
 <context>
+    <name>torivane::ui::BattleCardPreview</name>
+    <message>
+        <source>Battle Card</source>
+        <translation>Tarjeta de batalla</translation>
+    </message>
+    <message>
+        <source>The battle card</source>
+        <translation>La tarjeta de batalla</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>Guardar…</translation>
+    </message>
+</context>
+<context>
     <name>torivane::ui::BattleModel</name>
     <message>
         <source>Time: Night</source>
@@ -1301,6 +1389,27 @@ Todas las ilustraciones se han dibujado para Torivane; el juego, sus unidades y 
         <source>No installed font has the characters of %1: install one that has them, such as %2, and start Torivane again.</source>
         <extracomment>The tooltip of a language on the language choice for which no font is installed; %1 is the name of its script, such as Japanese, and %2 a font that has it.</extracomment>
         <translation>Ninguna fuente instalada tiene los caracteres de %1: instala una que los tenga, como %2, y vuelve a iniciar Torivane.</translation>
+    </message>
+    <message>
+        <source>Copy Battle Card</source>
+        <translation>Copiar tarjeta de batalla</translation>
+    </message>
+    <message>
+        <source>Battle card copied</source>
+        <translation>Tarjeta de batalla copiada</translation>
+    </message>
+    <message>
+        <source>Save Battle Card</source>
+        <translation>Guardar tarjeta de batalla</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Imágenes PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Battle card saved as %1</source>
+        <extracomment>%1 is the name of the file the battle card was saved as, without its suffix.</extracomment>
+        <translation>Tarjeta de batalla guardada como %1</translation>
     </message>
 </context>
 </TS>

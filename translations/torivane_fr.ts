@@ -2,6 +2,67 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>BattleCard</name>
+    <message>
+        <source>No map chosen</source>
+        <translation>Aucune carte choisie</translation>
+    </message>
+    <message>
+        <source>Night</source>
+        <translation>Nuit</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>without generals</source>
+        <translation>sans généraux</translation>
+    </message>
+    <message>
+        <source>generals take part</source>
+        <translation>avec les généraux</translation>
+    </message>
+    <message>
+        <source>%1 · unit size %2% · %3</source>
+        <extracomment>%1 is the time of day (&quot;Day&quot; or &quot;Night&quot;), %2 the unit size in percent, %3 whether the generals take part.</extracomment>
+        <translation>%1 · effectifs %2&#xa0;% · %3</translation>
+    </message>
+    <message>
+        <source>YOU</source>
+        <translation>VOUS</translation>
+    </message>
+    <message>
+        <source>ENEMY</source>
+        <translation>ENNEMI</translation>
+    </message>
+    <message>
+        <source>No clan chosen</source>
+        <translation>Aucun clan choisi</translation>
+    </message>
+    <message>
+        <source>Units: %1</source>
+        <translation>Unités&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Soldiers: %1</source>
+        <translation>Soldats&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>No units yet</source>
+        <translation>Aucune unité pour l’instant</translation>
+    </message>
+    <message>
+        <source>Battle code: paste it into Torivane with Ctrl+V</source>
+        <translation>Code de la bataille&#xa0;: à coller dans Torivane avec Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Torivane %1</source>
+        <extracomment>%1 is the version of Torivane that drew the card.</extracomment>
+        <translation>Torivane %1</translation>
+    </message>
+</context>
+<context>
     <name>BattleCode</name>
     <message>
         <source>This battle code is damaged: a character is missing or mistyped.</source>
@@ -714,6 +775,14 @@ Les unités du jeu peuvent différer du produit final du créateur du jeu.</tran
         <source>Language</source>
         <translation>Langue</translation>
     </message>
+    <message>
+        <source>Battle Card…</source>
+        <translation>Carte de bataille…</translation>
+    </message>
+    <message>
+        <source>Show the battle as a picture to post, with its code on it; Ctrl+Shift+C copies the picture</source>
+        <translation>Montrer la bataille sous forme d’image à publier, avec son code&#xa0;; Ctrl+Maj+C copie l’image</translation>
+    </message>
 </context>
 <context>
     <name>Maps</name>
@@ -1047,6 +1116,25 @@ Les unités du jeu peuvent différer du produit final du créateur du jeu.</tran
     </message>
 </context>
 <context>
+    <name>torivane::ui::BattleCardPreview</name>
+    <message>
+        <source>Battle Card</source>
+        <translation>Carte de bataille</translation>
+    </message>
+    <message>
+        <source>The battle card</source>
+        <translation>La carte de bataille</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>Enregistrer…</translation>
+    </message>
+</context>
+<context>
     <name>torivane::ui::BattleModel</name>
     <message>
         <source>Time: Night</source>
@@ -1300,7 +1388,28 @@ Toutes les illustrations ont été dessinées pour Torivane&#xa0;; le jeu, ses u
     <message>
         <source>No installed font has the characters of %1: install one that has them, such as %2, and start Torivane again.</source>
         <extracomment>The tooltip of a language on the language choice for which no font is installed; %1 is the name of its script, such as Japanese, and %2 a font that has it.</extracomment>
-        <translation>Aucune police installée ne contient les caractères de %1 : installez-en une qui les contient, par exemple %2, puis relancez Torivane.</translation>
+        <translation>Aucune police installée ne contient les caractères de %1&#xa0;: installez-en une qui les contient, par exemple %2, puis relancez Torivane.</translation>
+    </message>
+    <message>
+        <source>Copy Battle Card</source>
+        <translation>Copier la carte de bataille</translation>
+    </message>
+    <message>
+        <source>Battle card copied</source>
+        <translation>Carte de bataille copiée</translation>
+    </message>
+    <message>
+        <source>Save Battle Card</source>
+        <translation>Enregistrer la carte de bataille</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Images PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Battle card saved as %1</source>
+        <extracomment>%1 is the name of the file the battle card was saved as, without its suffix.</extracomment>
+        <translation>Carte de bataille enregistrée sous %1</translation>
     </message>
 </context>
 </TS>

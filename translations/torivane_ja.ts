@@ -2,6 +2,67 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>BattleCard</name>
+    <message>
+        <source>No map chosen</source>
+        <translation>マップ未選択</translation>
+    </message>
+    <message>
+        <source>Night</source>
+        <translation>夜</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>昼</translation>
+    </message>
+    <message>
+        <source>without generals</source>
+        <translation>大将なし</translation>
+    </message>
+    <message>
+        <source>generals take part</source>
+        <translation>大将あり</translation>
+    </message>
+    <message>
+        <source>%1 · unit size %2% · %3</source>
+        <extracomment>%1 is the time of day (&quot;Day&quot; or &quot;Night&quot;), %2 the unit size in percent, %3 whether the generals take part.</extracomment>
+        <translation>%1・部隊規模 %2%・%3</translation>
+    </message>
+    <message>
+        <source>YOU</source>
+        <translation>自軍</translation>
+    </message>
+    <message>
+        <source>ENEMY</source>
+        <translation>敵軍</translation>
+    </message>
+    <message>
+        <source>No clan chosen</source>
+        <translation>勢力未選択</translation>
+    </message>
+    <message>
+        <source>Units: %1</source>
+        <translation>部隊数：%1</translation>
+    </message>
+    <message>
+        <source>Soldiers: %1</source>
+        <translation>兵数：%1</translation>
+    </message>
+    <message>
+        <source>No units yet</source>
+        <translation>部隊はまだありません</translation>
+    </message>
+    <message>
+        <source>Battle code: paste it into Torivane with Ctrl+V</source>
+        <translation>合戦コード：Torivaneで Ctrl+V を押して貼り付けます</translation>
+    </message>
+    <message>
+        <source>Torivane %1</source>
+        <extracomment>%1 is the version of Torivane that drew the card.</extracomment>
+        <translation>Torivane %1</translation>
+    </message>
+</context>
+<context>
     <name>BattleCode</name>
     <message>
         <source>This battle code is damaged: a character is missing or mistyped.</source>
@@ -711,6 +772,14 @@ Units in the game may not resemble the final product of the game&apos;s maker.</
         <source>Language</source>
         <translation>言語</translation>
     </message>
+    <message>
+        <source>Battle Card…</source>
+        <translation>合戦カード…</translation>
+    </message>
+    <message>
+        <source>Show the battle as a picture to post, with its code on it; Ctrl+Shift+C copies the picture</source>
+        <translation>合戦を投稿用の画像として、合戦コード付きで表示します。Ctrl+Shift+C で画像をコピーします</translation>
+    </message>
 </context>
 <context>
     <name>Maps</name>
@@ -1040,6 +1109,25 @@ Units in the game may not resemble the final product of the game&apos;s maker.</
     </message>
 </context>
 <context>
+    <name>torivane::ui::BattleCardPreview</name>
+    <message>
+        <source>Battle Card</source>
+        <translation>合戦カード</translation>
+    </message>
+    <message>
+        <source>The battle card</source>
+        <translation>合戦カード</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>保存…</translation>
+    </message>
+</context>
+<context>
     <name>torivane::ui::BattleModel</name>
     <message>
         <source>Time: Night</source>
@@ -1291,6 +1379,27 @@ All artwork is drawn for Torivane; the game, its units and its names belong to t
         <source>No installed font has the characters of %1: install one that has them, such as %2, and start Torivane again.</source>
         <extracomment>The tooltip of a language on the language choice for which no font is installed; %1 is the name of its script, such as Japanese, and %2 a font that has it.</extracomment>
         <translation>%1 の文字を含むフォントがインストールされていません。%2 などのフォントをインストールして、Torivane を再起動してください。</translation>
+    </message>
+    <message>
+        <source>Copy Battle Card</source>
+        <translation>合戦カードをコピー</translation>
+    </message>
+    <message>
+        <source>Battle card copied</source>
+        <translation>合戦カードをコピーしました</translation>
+    </message>
+    <message>
+        <source>Save Battle Card</source>
+        <translation>合戦カードを保存</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG画像 (*.png)</translation>
+    </message>
+    <message>
+        <source>Battle card saved as %1</source>
+        <extracomment>%1 is the name of the file the battle card was saved as, without its suffix.</extracomment>
+        <translation>合戦カードを%1として保存しました</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,67 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>BattleCard</name>
+    <message>
+        <source>No map chosen</source>
+        <translation>Карта не выбрана</translation>
+    </message>
+    <message>
+        <source>Night</source>
+        <translation>Ночь</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>День</translation>
+    </message>
+    <message>
+        <source>without generals</source>
+        <translation>без генералов</translation>
+    </message>
+    <message>
+        <source>generals take part</source>
+        <translation>с генералами</translation>
+    </message>
+    <message>
+        <source>%1 · unit size %2% · %3</source>
+        <extracomment>%1 is the time of day (&quot;Day&quot; or &quot;Night&quot;), %2 the unit size in percent, %3 whether the generals take part.</extracomment>
+        <translation>%1 · размер отрядов %2% · %3</translation>
+    </message>
+    <message>
+        <source>YOU</source>
+        <translation>ВЫ</translation>
+    </message>
+    <message>
+        <source>ENEMY</source>
+        <translation>ВРАГ</translation>
+    </message>
+    <message>
+        <source>No clan chosen</source>
+        <translation>Клан не выбран</translation>
+    </message>
+    <message>
+        <source>Units: %1</source>
+        <translation>Отрядов: %1</translation>
+    </message>
+    <message>
+        <source>Soldiers: %1</source>
+        <translation>Воинов: %1</translation>
+    </message>
+    <message>
+        <source>No units yet</source>
+        <translation>Отрядов пока нет</translation>
+    </message>
+    <message>
+        <source>Battle code: paste it into Torivane with Ctrl+V</source>
+        <translation>Код битвы: вставьте его в Torivane сочетанием Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Torivane %1</source>
+        <extracomment>%1 is the version of Torivane that drew the card.</extracomment>
+        <translation>Torivane %1</translation>
+    </message>
+</context>
+<context>
     <name>BattleCode</name>
     <message>
         <source>This battle code is damaged: a character is missing or mistyped.</source>
@@ -717,6 +778,14 @@ Units in the game may not resemble the final product of the game&apos;s maker.</
         <source>Language</source>
         <translation>Язык</translation>
     </message>
+    <message>
+        <source>Battle Card…</source>
+        <translation>Карточка битвы…</translation>
+    </message>
+    <message>
+        <source>Show the battle as a picture to post, with its code on it; Ctrl+Shift+C copies the picture</source>
+        <translation>Показать битву картинкой для публикации, с её кодом; Ctrl+Shift+C копирует картинку</translation>
+    </message>
 </context>
 <context>
     <name>Maps</name>
@@ -1054,6 +1123,25 @@ Units in the game may not resemble the final product of the game&apos;s maker.</
     </message>
 </context>
 <context>
+    <name>torivane::ui::BattleCardPreview</name>
+    <message>
+        <source>Battle Card</source>
+        <translation>Карточка битвы</translation>
+    </message>
+    <message>
+        <source>The battle card</source>
+        <translation>Карточка битвы</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>Сохранить…</translation>
+    </message>
+</context>
+<context>
     <name>torivane::ui::BattleModel</name>
     <message>
         <source>Time: Night</source>
@@ -1311,6 +1399,27 @@ All artwork is drawn for Torivane; the game, its units and its names belong to t
         <source>No installed font has the characters of %1: install one that has them, such as %2, and start Torivane again.</source>
         <extracomment>The tooltip of a language on the language choice for which no font is installed; %1 is the name of its script, such as Japanese, and %2 a font that has it.</extracomment>
         <translation>Ни в одном установленном шрифте нет символов письменности %1: установите шрифт с ними, например %2, и перезапустите Torivane.</translation>
+    </message>
+    <message>
+        <source>Copy Battle Card</source>
+        <translation>Копировать карточку битвы</translation>
+    </message>
+    <message>
+        <source>Battle card copied</source>
+        <translation>Карточка битвы скопирована</translation>
+    </message>
+    <message>
+        <source>Save Battle Card</source>
+        <translation>Сохранить карточку битвы</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Изображения PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Battle card saved as %1</source>
+        <extracomment>%1 is the name of the file the battle card was saved as, without its suffix.</extracomment>
+        <translation>Карточка битвы сохранена как %1</translation>
     </message>
 </context>
 </TS>

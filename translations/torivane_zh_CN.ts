@@ -2,6 +2,67 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>BattleCard</name>
+    <message>
+        <source>No map chosen</source>
+        <translation>未选择地图</translation>
+    </message>
+    <message>
+        <source>Night</source>
+        <translation>夜晚</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>白天</translation>
+    </message>
+    <message>
+        <source>without generals</source>
+        <translation>无将领</translation>
+    </message>
+    <message>
+        <source>generals take part</source>
+        <translation>有将领参战</translation>
+    </message>
+    <message>
+        <source>%1 · unit size %2% · %3</source>
+        <extracomment>%1 is the time of day (&quot;Day&quot; or &quot;Night&quot;), %2 the unit size in percent, %3 whether the generals take part.</extracomment>
+        <translation>%1 · 部队规模 %2% · %3</translation>
+    </message>
+    <message>
+        <source>YOU</source>
+        <translation>我方</translation>
+    </message>
+    <message>
+        <source>ENEMY</source>
+        <translation>敌方</translation>
+    </message>
+    <message>
+        <source>No clan chosen</source>
+        <translation>未选择势力</translation>
+    </message>
+    <message>
+        <source>Units: %1</source>
+        <translation>部队数：%1</translation>
+    </message>
+    <message>
+        <source>Soldiers: %1</source>
+        <translation>兵力：%1</translation>
+    </message>
+    <message>
+        <source>No units yet</source>
+        <translation>尚无部队</translation>
+    </message>
+    <message>
+        <source>Battle code: paste it into Torivane with Ctrl+V</source>
+        <translation>战斗代码：在 Torivane 中按 Ctrl+V 粘贴</translation>
+    </message>
+    <message>
+        <source>Torivane %1</source>
+        <extracomment>%1 is the version of Torivane that drew the card.</extracomment>
+        <translation>Torivane %1</translation>
+    </message>
+</context>
+<context>
     <name>BattleCode</name>
     <message>
         <source>This battle code is damaged: a character is missing or mistyped.</source>
@@ -711,6 +772,14 @@ Units in the game may not resemble the final product of the game&apos;s maker.</
         <source>Language</source>
         <translation>语言</translation>
     </message>
+    <message>
+        <source>Battle Card…</source>
+        <translation>战斗卡片…</translation>
+    </message>
+    <message>
+        <source>Show the battle as a picture to post, with its code on it; Ctrl+Shift+C copies the picture</source>
+        <translation>将战斗显示为可发布的图片，并附上战斗代码；按 Ctrl+Shift+C 复制图片</translation>
+    </message>
 </context>
 <context>
     <name>Maps</name>
@@ -1040,6 +1109,25 @@ Units in the game may not resemble the final product of the game&apos;s maker.</
     </message>
 </context>
 <context>
+    <name>torivane::ui::BattleCardPreview</name>
+    <message>
+        <source>Battle Card</source>
+        <translation>战斗卡片</translation>
+    </message>
+    <message>
+        <source>The battle card</source>
+        <translation>战斗卡片</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>保存…</translation>
+    </message>
+</context>
+<context>
     <name>torivane::ui::BattleModel</name>
     <message>
         <source>Time: Night</source>
@@ -1291,6 +1379,27 @@ All artwork is drawn for Torivane; the game, its units and its names belong to t
         <source>No installed font has the characters of %1: install one that has them, such as %2, and start Torivane again.</source>
         <extracomment>The tooltip of a language on the language choice for which no font is installed; %1 is the name of its script, such as Japanese, and %2 a font that has it.</extracomment>
         <translation>未安装包含%1字符的字体：请安装包含这些字符的字体（例如 %2），然后重新启动 Torivane。</translation>
+    </message>
+    <message>
+        <source>Copy Battle Card</source>
+        <translation>复制战斗卡片</translation>
+    </message>
+    <message>
+        <source>Battle card copied</source>
+        <translation>已复制战斗卡片</translation>
+    </message>
+    <message>
+        <source>Save Battle Card</source>
+        <translation>保存战斗卡片</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG 图片 (*.png)</translation>
+    </message>
+    <message>
+        <source>Battle card saved as %1</source>
+        <extracomment>%1 is the name of the file the battle card was saved as, without its suffix.</extracomment>
+        <translation>已将战斗卡片保存为“%1”</translation>
     </message>
 </context>
 </TS>

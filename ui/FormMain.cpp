@@ -1,5 +1,7 @@
 #include "FormMain.h"
 
+#include "BattleCard.h"
+#include "BattleCardPreview.h"
 #include "Language.h"
 
 #include "Placement.h"
@@ -27,6 +29,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QUndoStack>
 
 #include <algorithm>
@@ -293,7 +296,9 @@ void FormMain::createActions() {
     m_copy->setShortcuts(QKeySequence::Copy);
     m_paste = new QAction(tr("Paste Battle"), this);
     m_paste->setShortcuts(QKeySequence::Paste);
-    for (QAction* action : {m_undo, m_redo, m_save, m_open, m_copy, m_paste}) {
+    m_copyCard = new QAction(tr("Copy Battle Card"), this);
+    m_copyCard->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    for (QAction* action : {m_undo, m_redo, m_save, m_open, m_copy, m_paste, m_copyCard}) {
         // Wherever the focus is in the window.
         action->setShortcutContext(Qt::WindowShortcut);
         addAction(action);
@@ -307,6 +312,7 @@ void FormMain::createActions() {
     connect(m_open, &QAction::triggered, this, &FormMain::openClicked);
     connect(m_copy, &QAction::triggered, this, &FormMain::copyBattle);
     connect(m_paste, &QAction::triggered, this, &FormMain::pasteBattle);
+    connect(m_copyCard, &QAction::triggered, this, &FormMain::copyBattleCard);
 }
 
 void FormMain::connectHandlers() {
@@ -344,6 +350,7 @@ void FormMain::connectHandlers() {
     connect(c.LabelRandomBattle, &Button::clicked, this, &FormMain::randomBattleClicked);
     connect(c.LabelRandomArmy, &Button::clicked, this, &FormMain::randomArmyClicked);
     connect(c.LabelCopyCode, &Button::clicked, this, &FormMain::copyBattle);
+    connect(c.LabelBattleCard, &Button::clicked, this, &FormMain::showBattleCard);
     for (const Side side : {Side::Player, Side::Enemy}) {
         ArmyList* list = listOf(side);
         connect(list, &ArmyList::removeRequested, this, [this, side](const QList<int>& rows) {
@@ -743,7 +750,6 @@ void FormMain::dataFolderClicked() {
     removeCustomMap();
     showLastBattle();
     showDataFolder();
-    showDataFolder();
 }
 
 void FormMain::aboutClicked() {
@@ -854,11 +860,66 @@ bool FormMain::saveClicked() {
         return false;
     }
     m_model.setKept();
+    //: %1 is the name of the file the battle was saved as, without its suffix.
+    confirm(tr("Saved as %1").arg(QFileInfo(*path).completeBaseName()));
+    return true;
+}
+
+void FormMain::confirm(const QString& done) {
     // Said where the eye is, for a few seconds, without a box to close.
-    m_controls.LabelStrength->setText(
-        //: %1 is the name of the file the battle was saved as, without its suffix.
-        tr("Saved as %1").arg(QFileInfo(*path).completeBaseName()));
+    m_controls.LabelStrength->setText(done);
     m_savedShown.start();
+}
+
+QImage FormMain::battleCard() const {
+    return drawBattleCard(m_model.battle(), QStringLiteral(TORIVANE_VERSION), m_artwork,
+                          devicePixelRatioF());
+}
+
+void FormMain::showBattleCard() {
+    const bool active = isActiveWindow();
+    auto* preview = new BattleCardPreview(battleCard(), this);
+    preview->setAttribute(Qt::WA_DeleteOnClose);
+    connect(preview, &BattleCardPreview::copyRequested, this, &FormMain::copyBattleCard);
+    connect(preview, &BattleCardPreview::saveRequested, this, [this, preview] {
+        if (saveBattleCard())
+            preview->accept();
+    });
+    connect(preview, &QDialog::finished, this, [this, active] { returnFromDialog(active); });
+    // Modal to the window, without waiting here: the battle cannot change while it is open.
+    preview->open();
+}
+
+void FormMain::copyBattleCard() {
+    // As an image, which the clipboard gives as a PNG (and as a bitmap, on Windows) to the
+    // program that pastes it, when it pastes: encoding takes ten times longer than drawing.
+    QGuiApplication::clipboard()->setImage(battleCard());
+    confirm(tr("Battle card copied"));
+}
+
+bool FormMain::saveBattleCard() {
+    if (m_cardFolder.isEmpty()) {
+        const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        m_cardFolder = QFileInfo(pictures).isDir() ? pictures : m_files.saveFolder();
+    }
+    // Asked from the preview, which keeps the keyboard once the dialog is gone.
+    const std::optional<QString> path = m_services.dialogs.saveFileName(
+        {tr("Save Battle Card"),
+         m_cardFolder,
+         {tr("PNG pictures (*.png)")},
+         QStringLiteral("png"),
+         generation::proposedName(m_model.battle()) + QStringLiteral(".png")});
+    if (!path)
+        return false;
+    if (platform::Result saved =
+            generation::BattleFiles::savePicture(battleCardPng(battleCard()), *path);
+        !saved) {
+        tell(error(saved.errorText()));
+        return false;
+    }
+    m_cardFolder = QFileInfo(*path).absolutePath();
+    //: %1 is the name of the file the battle card was saved as, without its suffix.
+    confirm(tr("Battle card saved as %1").arg(QFileInfo(*path).completeBaseName()));
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include "Tables.h"
 
 #include <QFontDatabase>
+#include <QImage>
 #include <QTimer>
 #include <QWidget>
 
@@ -156,6 +157,16 @@ private:
     // The battle that the clipboard holds, as one step.
     void pasteBattle();
     void showPasted(const generation::Pasted& pasted);
+    // The battle as a picture to post, at the window's screen's ratio.
+    QImage battleCard() const;
+    // Shows the battle card with "Copy" and "Save…".
+    void showBattleCard();
+    // The battle card onto the clipboard, as an image.
+    void copyBattleCard();
+    // Saves the battle card through the Save dialog; true when it was written.
+    bool saveBattleCard();
+    // Says in the strength line, for a few seconds, what was just done.
+    void confirm(const QString& done);
     void removeCustomMap();
     // A battle read from outside goes onto the window through `put`; a refusal is shown instead,
     // and what the file could not tell after it.
@@ -193,6 +204,9 @@ private:
     QTimer m_savedShown;
     QAction* m_copy = nullptr;
     QAction* m_paste = nullptr;
+    QAction* m_copyCard = nullptr;
+    // Where the last battle card was saved; the pictures folder before that.
+    QString m_cardFolder;
 };
 
 } // namespace torivane::ui

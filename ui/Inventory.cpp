@@ -150,6 +150,10 @@ constexpr ControlRow Inventory[] = {
      14040, 8370, 2280, 375, true, false,
      QT_TRANSLATE_NOOP("Inventory", "The language Torivane speaks"),
      QT_TRANSLATE_NOOP("Inventory", "Language")},
+    {ControlId::LabelBattleCard, "LabelBattleCard", Kind::Button, Look::Button, Large,
+     QT_TRANSLATE_NOOP("Inventory", "Battle Card\u2026"), 2640, 6480, 2520, 495, false, false,
+     QT_TRANSLATE_NOOP("Inventory", "Show the battle as a picture to post, with its code on it; "
+                                    "Ctrl+Shift+C copies the picture")},
 };
 
 // The yari ronin's portrait is wider; its control starts wider too and is narrowed at load.
@@ -416,6 +420,7 @@ Controls createControls(QWidget& form, Artwork& artwork, Scripts scripts) {
     controls.LabelRandomBattle = typed<Button>(controls, Id::LabelRandomBattle);
     controls.LabelRandomArmy = typed<Button>(controls, Id::LabelRandomArmy);
     controls.LabelCopyCode = typed<Button>(controls, Id::LabelCopyCode);
+    controls.LabelBattleCard = typed<Button>(controls, Id::LabelBattleCard);
     controls.LabelFac = typed<Button>(controls, Id::LabelFac);
     controls.LabelNext = typed<Button>(controls, Id::LabelNext);
     controls.LabelDayNight = typed<Button>(controls, Id::LabelDayNight);

@@ -81,6 +81,7 @@ enum class ControlId {
     LabelYourClan,
     LabelEnemyClan,
     ComboLanguage,
+    LabelBattleCard,
     Count
 };
 inline constexpr std::size_t ControlCount = static_cast<std::size_t>(ControlId::Count);
@@ -138,6 +139,7 @@ struct Controls {
     Button* LabelRandomBattle = nullptr;
     Button* LabelRandomArmy = nullptr;
     Button* LabelCopyCode = nullptr;
+    Button* LabelBattleCard = nullptr;
     Button* LabelFac = nullptr;
     Button* LabelNext = nullptr;
     Button* LabelDayNight = nullptr;

@@ -26,7 +26,7 @@ using Id = ControlId;
 
 // Which controls each screen shows. LabelAbout, LabelTip, the unit pictures and the lines
 // show on every screen and are not listed.
-constexpr std::array<ScreenRow, 35> ScreenTable{{
+constexpr std::array<ScreenRow, 36> ScreenTable{{
     {Id::ComboList, Shown, Hidden, Hidden},
     {Id::ComboLanguage, Shown, Hidden, Hidden},
     {Id::LabelDataFolder, Shown, Hidden, Hidden},
@@ -46,6 +46,7 @@ constexpr std::array<ScreenRow, 35> ScreenTable{{
     {Id::LabelReset, Hidden, Shown, Shown},
     {Id::LabelSaveBattle, Hidden, Shown, Shown},
     {Id::LabelCopyCode, Hidden, Shown, Shown},
+    {Id::LabelBattleCard, Hidden, Shown, Shown},
     {Id::LabelRandomArmy, Hidden, Shown, Hidden},
     {Id::LabelMap, Hidden, Shown, Shown},
     {Id::LabelYF, Hidden, Shown, Shown},
