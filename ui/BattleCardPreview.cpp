@@ -9,7 +9,8 @@
 namespace torivane::ui {
 
 BattleCardPreview::BattleCardPreview(const QImage& card, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("BattleCardPreview"));
     setWindowTitle(tr("Battle Card"));
 

@@ -430,11 +430,15 @@ Controls createControls(QWidget& form, Artwork& artwork, Scripts scripts) {
     controls.LabelAbout = typed<Button>(controls, Id::LabelAbout);
     controls.ImageYou = typed<PictureButton>(controls, Id::ImageYou);
     controls.ImageEnemy = typed<PictureButton>(controls, Id::ImageEnemy);
-    // The buttons of one column (one left edge) share one font size.
+    // The buttons of one column (one left edge) share one font size; "Battle Card…", beside
+    // "Save Battle…", shares the size of the column it stands beside.
     std::map<int, QList<QPointer<Button>>> columns;
     for (const ControlRow& row : controlInventory()) {
-        if (row.kind == Kind::Button)
-            columns[row.left] << typed<Button>(controls, row.id);
+        if (row.kind != Kind::Button)
+            continue;
+        const int column =
+            row.id == Id::LabelBattleCard ? inventoryRow(Id::LabelSaveBattle).left : row.left;
+        columns[column] << typed<Button>(controls, row.id);
     }
     for (auto& [left, buttons] : columns) {
         auto group = std::make_shared<const QList<QPointer<Button>>>(buttons);
