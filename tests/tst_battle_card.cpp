@@ -83,10 +83,13 @@ QImage readPng(const QByteArray& bytes) {
 // Where the text of the card is, in device pixels, with room for the strokes that reach past
 // a box: what a comparison leaves out where the fonts are not the ones the golden pictures
 // were drawn with.
-[[maybe_unused]] QList<QRect> textAreas(const ui::CardLayout& layout, qreal ratio) {
+QList<QRect> textAreas(const ui::CardLayout& layout, qreal ratio) {
     QList<QRect> areas;
     for (const ui::CardText& text : layout.texts) {
-        const QRectF box = text.box.adjusted(-4, -4, 4, 4);
+        QRectF box = text.box.adjusted(-4, -4, 4, 4);
+        // A unit's name takes one line or two, as the faces measure it: both lines' places.
+        if (text.name && text.box.height() < 20)
+            box.adjust(0, -text.box.height(), 0, text.box.height());
         areas << QRect(QPoint(int(box.left() * ratio), int(box.top() * ratio)),
                        QPoint(int(box.right() * ratio), int(box.bottom() * ratio)));
     }
@@ -160,13 +163,18 @@ private Q_SLOTS:
         const QImage expected(golden);
         QVERIFY2(!expected.isNull(), qPrintable(golden));
         QCOMPARE(expected.size(), card.size());
-        // The golden pictures are drawn on Linux with DejaVu; elsewhere the text is drawn by
-        // other font engines and left out of the comparison.
+        // The golden pictures are drawn on Linux with DejaVu; where the text is drawn by another
+        // font engine (Windows) or in other faces, it is left out of the comparison.
+        const ui::CardLayout layout = ui::layOutBattleCard(battle, Version);
 #ifdef Q_OS_WIN
-        const QList<QRect> leftOut = textAreas(ui::layOutBattleCard(battle, Version), ratio);
+        const bool sameFonts = false;
 #else
-        const QList<QRect> leftOut;
+        const bool sameFonts =
+            QFontInfo(layout.texts.front().font).family() == QLatin1String("DejaVu Sans");
 #endif
+        if (!sameFonts)
+            qInfo("Without DejaVu's font engine here, the text is left out of the comparison.");
+        const QList<QRect> leftOut = sameFonts ? QList<QRect>{} : textAreas(layout, ratio);
         const int differing = differingPixels(card, expected, leftOut);
         if (differing > 0)
             card.save(QStringLiteral("%1-actual.png").arg(name));
