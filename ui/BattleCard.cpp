@@ -46,10 +46,10 @@ const QColor Ink(0x18, 0x13, 0x10);
 const QColor Faded(0x6b, 0x55, 0x3c);
 const QColor Vermilion(0xb0, 0x2a, 0x1e);
 
-// The card's faces: the same on every system that has them (DejaVu ships with Debian and with
-// Wine), the platform's own sans-serif and monospaced faces elsewhere. Characters they lack
-// (kanji, kana, hanzi) come from whatever face has them. Sizes are in pixels, and without hinting,
-// so that the text takes the same room at 1x and at 2x.
+// The card's faces: DejaVu, the same wherever it is installed (every Debian desktop has it, and
+// Wine uses the Linux host's), the platform's own sans-serif and monospaced faces elsewhere.
+// Characters they lack (kanji, kana, hanzi) come from whatever face has them. Sizes are in pixels,
+// and without hinting, so that the text takes the same room at 1x and at 2x.
 QFont sansFont(qreal pixels, bool bold, bool italic = false) {
     QFont font;
     font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Segoe UI"),
