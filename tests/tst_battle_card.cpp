@@ -26,6 +26,7 @@
 #include <QFontMetricsF>
 #include <QImageReader>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -308,7 +309,9 @@ private Q_SLOTS:
         QCOMPARE(tool.caption("LabelBattleCard"), QStringLiteral("Battle Card\u2026"));
         tool.click("LabelBattleCard");
 
-        auto* preview = tool.form()->findChild<ui::BattleCardPreview*>("BattleCardPreview");
+        // The preview is gone once it closes.
+        const QPointer<ui::BattleCardPreview> preview =
+            tool.form()->findChild<ui::BattleCardPreview*>("BattleCardPreview");
         QVERIFY(preview);
         QVERIFY(QTest::qWaitForWindowExposed(preview));
         QCOMPARE(preview->windowTitle(), QStringLiteral("Battle Card"));
@@ -346,8 +349,10 @@ private Q_SLOTS:
                                  {}),
                  0);
         QVERIFY(tool.messages.shown.isEmpty());
-        QTRY_VERIFY(!preview || !preview->isVisible());
+        QTRY_VERIFY(!preview);
         QCOMPARE(tool.caption("LabelStrength"), QStringLiteral("Battle card saved as card"));
+        // The keyboard is back on the screen's main control.
+        QTRY_COMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("ComboFaction1"));
     }
 
     // A save that is refused says why and leaves the folder as it was.
@@ -364,7 +369,8 @@ private Q_SLOTS:
 
         for (const QString& path : {kept, missing}) {
             tool.click("LabelBattleCard");
-            auto* preview = tool.form()->findChild<ui::BattleCardPreview*>("BattleCardPreview");
+            const QPointer<ui::BattleCardPreview> preview =
+                tool.form()->findChild<ui::BattleCardPreview*>("BattleCardPreview");
             QVERIFY(preview);
             tool.dialogs.answers << path;
             QTest::mouseClick(preview->findChild<QPushButton*>("CardSave"), Qt::LeftButton);
