@@ -29,6 +29,11 @@ bool hasSuffix(const QString& path, const QString& suffix) {
     return QFileInfo(path).suffix().compare(suffix, Qt::CaseInsensitive) == 0;
 }
 
+// The path with the suffix added when its name has none, as a save dialog may give it.
+QString withSuffix(const QString& path, const QString& suffix) {
+    return QFileInfo(path).suffix().isEmpty() ? path + QLatin1Char('.') + suffix : path;
+}
+
 } // namespace
 
 BattleFiles::BattleFiles(QString dataFolder)
@@ -81,17 +86,12 @@ bool BattleFiles::isBattleXml(const QString& path) {
 }
 
 Result BattleFiles::save(const setup::Battle& battle, const QString& path) const {
-    QString target = path;
-    if (QFileInfo(target).suffix().isEmpty())
-        target += QLatin1Char('.') + SavedBattleSuffix;
-    return platform::saveAtomically(target, saveBattleDocument(battle));
+    return platform::saveAtomically(withSuffix(path, SavedBattleSuffix),
+                                    saveBattleDocument(battle));
 }
 
 Result BattleFiles::savePicture(QByteArrayView png, const QString& path) {
-    QString target = path;
-    if (QFileInfo(target).suffix().isEmpty())
-        target += QStringLiteral(".png");
-    return platform::saveAtomically(target, png);
+    return platform::saveAtomically(withSuffix(path, QStringLiteral("png")), png);
 }
 
 ReadBattle BattleFiles::open(const QString& path) const {

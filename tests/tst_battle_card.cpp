@@ -21,7 +21,6 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
-#include <QDialogButtonBox>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QImageReader>

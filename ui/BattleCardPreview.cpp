@@ -27,22 +27,22 @@ BattleCardPreview::BattleCardPreview(const QImage& card, QWidget* parent)
     picture->setAccessibleName(tr("The battle card"));
 
     auto* buttons = new QDialogButtonBox(this);
-    m_copy = buttons->addButton(tr("Copy"), QDialogButtonBox::ActionRole);
-    m_copy->setObjectName(QStringLiteral("CardCopy"));
-    m_save = buttons->addButton(tr("Save\u2026"), QDialogButtonBox::ActionRole);
-    m_save->setObjectName(QStringLiteral("CardSave"));
+    QPushButton* copy = buttons->addButton(tr("Copy"), QDialogButtonBox::ActionRole);
+    copy->setObjectName(QStringLiteral("CardCopy"));
+    QPushButton* save = buttons->addButton(tr("Save\u2026"), QDialogButtonBox::ActionRole);
+    save->setObjectName(QStringLiteral("CardSave"));
     QPushButton* close = buttons->addButton(QDialogButtonBox::Close);
     close->setObjectName(QStringLiteral("CardClose"));
-    m_copy->setDefault(true);
-    connect(m_copy, &QPushButton::clicked, this, &BattleCardPreview::copyRequested);
-    connect(m_save, &QPushButton::clicked, this, &BattleCardPreview::saveRequested);
+    copy->setDefault(true);
+    connect(copy, &QPushButton::clicked, this, &BattleCardPreview::copyRequested);
+    connect(save, &QPushButton::clicked, this, &BattleCardPreview::saveRequested);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(picture);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    m_copy->setFocus();
+    copy->setFocus();
 }
 
 } // namespace torivane::ui

@@ -3,8 +3,6 @@
 #include <QDialog>
 #include <QImage>
 
-class QPushButton;
-
 namespace torivane::ui {
 
 // A battle card shown before it goes out: the picture at half its size, with "Copy" and
@@ -18,10 +16,6 @@ public:
 Q_SIGNALS:
     void copyRequested();
     void saveRequested();
-
-private:
-    QPushButton* m_copy;
-    QPushButton* m_save;
 };
 
 } // namespace torivane::ui

@@ -50,8 +50,8 @@ constexpr int ClientHeight = 8955;
 constexpr int ActivationShift = 200;
 const QColor PaperColour(225, 191, 145);
 
-// How long the strength line says where a battle was saved.
-constexpr std::chrono::milliseconds SavedShownFor{4000};
+// How long the strength line says what was just saved or copied.
+constexpr std::chrono::milliseconds ConfirmationShownFor{4000};
 
 // The icon drawn at each of its sizes; the platform picks the one it needs when it needs it.
 QIcon toolIcon() {
@@ -253,9 +253,9 @@ FormMain::FormMain(BattleModel& model, const WindowServices& services, Artwork& 
         }
     }
 
-    m_savedShown.setSingleShot(true);
-    m_savedShown.setInterval(SavedShownFor);
-    connect(&m_savedShown, &QTimer::timeout, this, &FormMain::showStrength);
+    m_confirmationShown.setSingleShot(true);
+    m_confirmationShown.setInterval(ConfirmationShownFor);
+    connect(&m_confirmationShown, &QTimer::timeout, this, &FormMain::showStrength);
 
     createActions();
     connectHandlers();
@@ -490,7 +490,7 @@ void FormMain::showCounter() {
 }
 
 void FormMain::showStrength() {
-    m_savedShown.stop();
+    m_confirmationShown.stop();
     const setup::Battle& battle = m_model.battle();
     const Side side = m_model.targetedSide();
     const int soldiers = setup::armyStrength(battle, side);
@@ -868,7 +868,7 @@ bool FormMain::saveClicked() {
 void FormMain::confirm(const QString& done) {
     // Said where the eye is, for a few seconds, without a box to close.
     m_controls.LabelStrength->setText(done);
-    m_savedShown.start();
+    m_confirmationShown.start();
 }
 
 QImage FormMain::battleCard() const {

@@ -200,8 +200,8 @@ private:
     QAction* m_redo = nullptr;
     QAction* m_save = nullptr;
     QAction* m_open = nullptr;
-    // While it runs, the strength line says where the battle was saved.
-    QTimer m_savedShown;
+    // While it runs, the strength line says what was just saved or copied.
+    QTimer m_confirmationShown;
     QAction* m_copy = nullptr;
     QAction* m_paste = nullptr;
     QAction* m_copyCard = nullptr;
